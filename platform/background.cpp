@@ -1,0 +1,69 @@
+#include "platform/background.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+
+namespace platform {
+
+namespace {
+
+// The clock is read once every kPassesPerClockCheck passes, which keeps a pass to a decrement.
+constexpr unsigned kPassesPerClockCheck = 32;
+constexpr auto kInterval = std::chrono::milliseconds(5);
+
+BackgroundMode mode = BackgroundMode::Throttled;
+int depth = 0;
+std::chrono::steady_clock::time_point lastRun;
+std::function<void()> observer;
+
+void RunPendingEvents()
+{
+    QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents;
+    if (depth >= kMaxUserInputNesting)
+        flags |= QEventLoop::ExcludeUserInputEvents;
+    ++depth;
+    QCoreApplication::processEvents(flags);
+    --depth;
+    if (observer)
+        observer();
+    lastRun = std::chrono::steady_clock::now();
+}
+
+} // namespace
+
+namespace detail {
+
+unsigned pointCountdown = kPassesPerClockCheck;
+
+void RunPendingEventsIfDue()
+{
+    if (mode == BackgroundMode::EveryPoint) {
+        pointCountdown = 1;
+        RunPendingEvents();
+        return;
+    }
+    pointCountdown = kPassesPerClockCheck;
+    if (std::chrono::steady_clock::now() - lastRun >= kInterval)
+        RunPendingEvents();
+}
+
+} // namespace detail
+
+void SetBackgroundMode(BackgroundMode newMode)
+{
+    mode = newMode;
+    detail::pointCountdown = newMode == BackgroundMode::EveryPoint ? 1 : kPassesPerClockCheck;
+}
+
+int BackgroundNestingDepth()
+{
+    return depth;
+}
+
+void SetEventRunObserver(std::function<void()> newObserver)
+{
+    observer = std::move(newObserver);
+}
+
+} // namespace platform

@@ -1,0 +1,359 @@
+#include "platform/listbox.h"
+
+#include "platform/text.h"
+#include "platform/window.h"
+
+#include <QAbstractListModel>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QListView>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <numeric>
+
+namespace platform {
+
+// The rows of one list. Appended rows become known to the views in one batch, when the posted
+// flush runs or before any other change, so that appending costs no relayout per row.
+class RowModel : public QAbstractListModel {
+public:
+    std::vector<QString> rows;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    std::int32_t alignmentCode = 0;
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : int(shown_);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || size_t(index.row()) >= shown_)
+            return {};
+        if (role == Qt::DisplayRole)
+            return rows[size_t(index.row())];
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(alignment | Qt::AlignVCenter);
+        return {};
+    }
+
+    void Append(QString text)
+    {
+        rows.push_back(std::move(text));
+        if (!flushPosted_) {
+            flushPosted_ = true;
+            QCoreApplication::postEvent(this, new QEvent(kFlushEvent));
+        }
+    }
+
+    void Flush()
+    {
+        if (shown_ == rows.size())
+            return;
+        beginInsertRows({}, int(shown_), int(rows.size()) - 1);
+        shown_ = rows.size();
+        endInsertRows();
+    }
+
+    void Remove(size_t row)
+    {
+        Flush();
+        beginRemoveRows({}, int(row), int(row));
+        rows.erase(rows.begin() + std::ptrdiff_t(row));
+        shown_ = rows.size();
+        endRemoveRows();
+    }
+
+    void Clear()
+    {
+        beginResetModel();
+        rows.clear();
+        shown_ = 0;
+        endResetModel();
+    }
+
+    void SetText(size_t row, QString text)
+    {
+        rows[row] = std::move(text);
+        if (row < shown_)
+            emit dataChanged(index(int(row)), index(int(row)));
+    }
+
+    void Sort(bool ascending)
+    {
+        Flush();
+        std::vector<std::uint32_t> order(rows.size());
+        std::iota(order.begin(), order.end(), 0u);
+        const auto less = [&](std::uint32_t a, std::uint32_t b) {
+            const int c = TextCompare(rows[a], rows[b]);
+            return ascending ? c < 0 : c > 0;
+        };
+        // A sort usually follows one appended row: the ordered front is merged with the sorted
+        // rest, which keeps equal rows in their order and costs a pass instead of n log n.
+        const auto middle = std::is_sorted_until(order.begin(), order.end(), less);
+        if (middle == order.end())
+            return;
+        std::stable_sort(middle, order.end(), less);
+        std::inplace_merge(order.begin(), middle, order.end(), less);
+
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        std::vector<QString> sorted(rows.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            sorted[i] = std::move(rows[order[i]]);
+        rows.swap(sorted);
+        const QModelIndexList before = persistentIndexList();
+        if (!before.isEmpty()) {
+            std::vector<int> newRow(order.size());
+            for (size_t i = 0; i < order.size(); ++i)
+                newRow[order[i]] = int(i);
+            QModelIndexList after;
+            for (const QModelIndex& old : before)
+                after.append(index(newRow[size_t(old.row())]));
+            changePersistentIndexList(before, after);
+        }
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    }
+
+    bool event(QEvent* e) override
+    {
+        if (e->type() != kFlushEvent)
+            return QAbstractListModel::event(e);
+        flushPosted_ = false;
+        Flush();
+        return true;
+    }
+
+private:
+    static inline const QEvent::Type kFlushEvent = QEvent::Type(QEvent::registerEventType());
+    size_t shown_ = 0;
+    bool flushPosted_ = false;
+};
+
+namespace {
+
+// The list's view: a click reaches the list's CellClick before the view selects the row.
+class ListView : public QListView {
+public:
+    explicit ListView(Listbox& list, QWidget* parent) : QListView(parent), list_(list) { }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        const QPoint at = event->position().toPoint();
+        const QModelIndex index = indexAt(at);
+        if (index.isValid() && event->button() == Qt::LeftButton) {
+            const QRect cell = visualRect(index);
+            Ref<Listbox> keep(&list_);
+            if (list_.CellClick.Raise(list_, index.row(), 0, at.x() - cell.x(), at.y() - cell.y()))
+                return;
+        }
+        QListView::mousePressEvent(event);
+    }
+
+private:
+    Listbox& list_;
+};
+
+const QString emptyText;
+
+} // namespace
+
+Listbox::Listbox(Window& owner) : RectControl(owner), model_(std::make_unique<RowModel>()) { }
+
+Listbox::~Listbox()
+{
+    if (widget_)
+        static_cast<QListView*>(widget_.data())->setModel(nullptr);
+}
+
+QWidget* Listbox::CreateWidget(QWidget* parent)
+{
+    auto* view = new ListView(*this, parent);
+    view->setUniformItemSizes(true);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setModel(model_.get());
+    return view;
+}
+
+void Listbox::ApplyAll()
+{
+    RectControl::ApplyAll();
+    SetBorder(border_);
+    SetScrollBarVertical(scrollBarVertical_);
+    SetScrollBarHorizontal(scrollBarHorizontal_);
+}
+
+void Listbox::AddRow(QString text)
+{
+    model_->Append(std::move(text));
+}
+
+const QString& Listbox::Cell(std::int32_t row, std::int32_t column) const
+{
+    if (row < 0 || size_t(row) >= model_->rows.size() || column != 0)
+        return emptyText;
+    return model_->rows[size_t(row)];
+}
+
+void Listbox::SetCell(std::int32_t row, std::int32_t column, QString text)
+{
+    if (row >= 0 && size_t(row) < model_->rows.size() && column == 0)
+        model_->SetText(size_t(row), std::move(text));
+}
+
+std::int32_t Listbox::ListCount() const
+{
+    return std::int32_t(model_->rows.size());
+}
+
+void Listbox::RemoveRow(std::int32_t row)
+{
+    if (row >= 0 && size_t(row) < model_->rows.size())
+        model_->Remove(size_t(row));
+}
+
+void Listbox::DeleteAllRows()
+{
+    model_->Clear();
+}
+
+std::int32_t Listbox::ListIndex() const
+{
+    auto* view = static_cast<QListView*>(widget_.data());
+    if (!view || !view->selectionModel())
+        return -1;
+    const QModelIndexList selected = view->selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void Listbox::SetListIndex(std::int32_t row)
+{
+    auto* view = static_cast<QListView*>(widget_.data());
+    if (!view)
+        return;
+    model_->Flush();
+    if (row < 0 || row >= ListCount())
+        view->clearSelection();
+    else
+        view->setCurrentIndex(model_->index(row));
+}
+
+std::int32_t Listbox::ColumnSortDirection(std::int32_t column) const
+{
+    return column == 0 ? sortDirection_ : 0;
+}
+
+void Listbox::SetColumnSortDirection(std::int32_t column, std::int32_t direction)
+{
+    if (column == 0)
+        sortDirection_ = direction;
+}
+
+void Listbox::Sort()
+{
+    if (sortedColumn_ == 0)
+        model_->Sort(sortDirection_ >= 0);
+}
+
+void Listbox::SetColumnAlignment(std::int32_t column, std::int32_t alignment)
+{
+    if (column != 0)
+        return;
+    model_->alignmentCode = alignment;
+    model_->alignment = alignment == 2 ? Qt::AlignRight
+        : alignment == 3               ? Qt::AlignHCenter
+                                       : Qt::AlignLeft;
+    if (widget_)
+        widget_->update();
+}
+
+std::int32_t Listbox::ColumnAlignment(std::int32_t column) const
+{
+    return column == 0 ? model_->alignmentCode : 0;
+}
+
+void Listbox::SetInitialValue(QByteArrayView text)
+{
+    if (text.isEmpty())
+        return;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype cr = text.indexOf('\r', from);
+        const qsizetype end = cr < 0 ? text.size() : cr;
+        model_->Append(QString::fromUtf8(text.sliced(from, end - from)));
+        if (cr < 0)
+            break;
+        from = cr + 1;
+    }
+}
+
+void Listbox::SetBorder(bool v)
+{
+    border_ = v;
+    if (auto* view = static_cast<QListView*>(widget_.data()))
+        view->setFrameShape(v ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void Listbox::SetScrollBarVertical(bool v)
+{
+    scrollBarVertical_ = v;
+    if (auto* view = static_cast<QListView*>(widget_.data()))
+        view->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void Listbox::SetScrollBarHorizontal(bool v)
+{
+    scrollBarHorizontal_ = v;
+    if (auto* view = static_cast<QListView*>(widget_.data()))
+        view->setHorizontalScrollBarPolicy(v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void Listbox::Refresh(bool eraseBackground)
+{
+    model_->Flush();
+    RectControl::Refresh(eraseBackground);
+}
+
+void Listbox::CloseControl()
+{
+    Open.Unbind();
+    CellClick.Unbind();
+    RectControl::CloseControl();
+}
+
+std::span<const PropertyDef> Listbox::Properties() const
+{
+    static const PropertyDef own[] = {
+        Prop<&Listbox::SetBorder, &Listbox::Border>("Border"),
+        Kept("ColumnCount", PropertyType::Int32),
+        Kept("ColumnWidths", PropertyType::String),
+        Kept("HasHeading", PropertyType::Boolean),
+        Kept("UseFocusRing", PropertyType::Boolean),
+        Prop<&Listbox::SetInitialValue, &Listbox::InitialValue>("InitialValue"),
+        Kept("HeadingIndex", PropertyType::Int32),
+        Prop<&Listbox::SetScrollBarHorizontal, &Listbox::ScrollBarHorizontal>(
+            "ScrollBarHorizontal"),
+        Prop<&Listbox::SetScrollBarVertical, &Listbox::ScrollBarVertical>("ScrollBarVertical"),
+        Kept("GridLinesHorizontal", PropertyType::Int32),
+        Kept("GridLinesVertical", PropertyType::Int32),
+        Kept("DefaultRowHeight", PropertyType::Int32),
+        Kept("_ScrollWidth", PropertyType::Int32),
+        Kept("_ScrollOffset", PropertyType::Int32),
+        Kept("Hierarchical", PropertyType::Boolean),
+        Kept("EnableDrag", PropertyType::Boolean),
+        Kept("EnableDragReorder", PropertyType::Boolean),
+        Kept("RequiresSelection", PropertyType::Boolean),
+        Kept("SelectionType", PropertyType::Int32),
+        Kept("ColumnsResizable", PropertyType::Boolean),
+        Kept("AutoHideScrollbars", PropertyType::Boolean),
+        Kept("DataSource", PropertyType::String),
+        Kept("DataField", PropertyType::String),
+    };
+    static const std::vector<PropertyDef> table
+        = Join({ RectControl::Properties(), FontProperties(), own });
+    return table;
+}
+
+} // namespace platform

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/controls.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+
+class RowModel;
+
+// A one-column list. Rows are held in a plain vector: AddRow, Cell and ListCount cost no more
+// than the vector's own operations, and the view learns of appended rows in one batch when
+// events next run.
+class Listbox : public RectControl {
+public:
+    explicit Listbox(Window& owner);
+    ~Listbox() override;
+
+    void AddRow(QString text);
+    // The text of a cell; an empty text for a row or column outside the list.
+    const QString& Cell(std::int32_t row, std::int32_t column) const;
+    void SetCell(std::int32_t row, std::int32_t column, QString text);
+    std::int32_t ListCount() const;
+    // Removes a row; a row outside the list (no selection is -1) removes nothing.
+    void RemoveRow(std::int32_t row);
+    void DeleteAllRows();
+
+    // The selected row, -1 when none is.
+    std::int32_t ListIndex() const;
+    void SetListIndex(std::int32_t row);
+
+    // Sorting: by the sorted column, in its direction (1 ascending, -1 descending), in the
+    // framework's case-insensitive order; stable, so equal rows keep their order.
+    std::int32_t SortedColumn() const { return sortedColumn_; }
+    void SetSortedColumn(std::int32_t column) { sortedColumn_ = column; }
+    std::int32_t ColumnSortDirection(std::int32_t column) const;
+    void SetColumnSortDirection(std::int32_t column, std::int32_t direction);
+    void Sort();
+
+    // 0 default (left), 1 left, 2 right, 3 centred.
+    void SetColumnAlignment(std::int32_t column, std::int32_t alignment);
+    std::int32_t ColumnAlignment(std::int32_t column) const;
+
+    // The initial rows: one row per CR-separated piece of the text.
+    void SetInitialValue(QByteArrayView text);
+    QByteArrayView InitialValue() const { return {}; }
+
+    bool Border() const { return border_; }
+    void SetBorder(bool v);
+    bool ScrollBarVertical() const { return scrollBarVertical_; }
+    void SetScrollBarVertical(bool v);
+    bool ScrollBarHorizontal() const { return scrollBarHorizontal_; }
+    void SetScrollBarHorizontal(bool v);
+
+    void Refresh(bool eraseBackground = true) override;
+
+    Event<void(Listbox&)> Open;
+    // Raised for a click on a row before the list selects it; true keeps the list from its own
+    // handling of the click. Arguments: row, column, x, y.
+    Event<bool(Listbox&, std::int32_t, std::int32_t, std::int32_t, std::int32_t)> CellClick;
+
+    void RaiseOpen() override { Open.Raise(*this); }
+    void CloseControl() override;
+    std::span<const PropertyDef> Properties() const override;
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void ApplyAll() override;
+
+private:
+    std::unique_ptr<RowModel> model_;
+    std::int32_t sortedColumn_ = -1, sortDirection_ = 1;
+    bool border_ = true, scrollBarVertical_ = true, scrollBarHorizontal_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/menu.h"
+#include "platform/window.h"
+
+namespace platform {
+
+// A menu-item accessor of a window: the item of that name on the window's menu bar, as its
+// class. A window without a bar raises NilObjectException.
+template<class T> Ref<T> MenuItemOf(const Window& window, QStringView name)
+{
+    const Ref<MenuItem> item = window.MenuBar()->Lookup(name);
+    return Ref<T>(dynamic_cast<T*>(item.get()));
+}
+
+} // namespace platform

@@ -1,0 +1,251 @@
+#include "ui/layouts.h"
+
+#include "ui/stream.h"
+
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace tessary::ui {
+
+namespace {
+
+constexpr std::int32_t kNoIndex = std::numeric_limits<std::int32_t>::min();
+constexpr platform::Color kWhite { 255, 255, 255 };
+constexpr platform::Color kBlack { 0, 0, 0 };
+
+// Collects one stream's entries in name-first order, to be written in either order.
+class Entries {
+public:
+    Entries& operator()(std::function<void(StreamWriter&)> write)
+    {
+        StreamWriter w;
+        write(w);
+        list_.push_back(w.Bytes());
+        return *this;
+    }
+    Entries& Int32(const char* n, std::int32_t v)
+    {
+        return (*this)([&](StreamWriter& w) { w.Int32(n, v); });
+    }
+    Entries& Boolean(const char* n, bool v)
+    {
+        return (*this)([&](StreamWriter& w) { w.Boolean(n, v); });
+    }
+    Entries& Color(const char* n, platform::Color v)
+    {
+        return (*this)([&](StreamWriter& w) { w.Color(n, v); });
+    }
+    Entries& Text(const char* n, const QString& v)
+    {
+        return (*this)([&](StreamWriter& w) { w.Text(n, v); });
+    }
+    Entries& String(const char* n, QByteArrayView v)
+    {
+        return (*this)([&](StreamWriter& w) { w.String(n, v); });
+    }
+
+    // The entries common to every control, from Name to TabIndex.
+    Entries& PlaceEntries(const Place& p)
+    {
+        return Text("Name", p.name)
+            .Int32("Index", kNoIndex)
+            .Int32("Left", p.left)
+            .Int32("Top", p.top)
+            .Int32("Width", p.width)
+            .Int32("Height", p.height)
+            .Boolean("LockLeft", false)
+            .Boolean("LockTop", false)
+            .Boolean("LockRight", false)
+            .Boolean("LockBottom", false)
+            .Int32("TabPanelIndex", 0)
+            .Int32("TabIndex", p.tabIndex);
+    }
+    Entries& FontEntries(const Font& f)
+    {
+        return Text("TextFont", f.name)
+            .Boolean("Bold", f.bold)
+            .Boolean("Italic", false)
+            .Boolean("Underline", false);
+    }
+
+    QByteArray Join(Order order) const
+    {
+        QByteArray out;
+        if (order == Order::NameFirst)
+            for (const QByteArray& entry : list_)
+                out += entry;
+        else
+            for (auto it = list_.rbegin(); it != list_.rend(); ++it)
+                out += *it;
+        return out;
+    }
+
+private:
+    std::vector<QByteArray> list_;
+};
+
+} // namespace
+
+QByteArray Stream(const WindowLayout& l)
+{
+    return Entries()
+        .Int32("Placement", 0)
+        .Int32("Width", l.width)
+        .Int32("Height", l.height)
+        .Int32("MinWidth", 64)
+        .Int32("MinHeight", 64)
+        .Int32("MaxWidth", 32000)
+        .Int32("MaxHeight", 32000)
+        .Int32("Frame", l.frame)
+        .Boolean("Composite", false)
+        .Boolean("HasBackColor", false)
+        .Color("BackColor", kWhite)
+        .Text("Title", l.title)
+        .Boolean("Visible", l.visible)
+        .Boolean("FullScreen", false)
+        .Boolean("MenuBarVisible", true)
+        .Boolean("CloseButton", true)
+        .Boolean("Resizeable", false)
+        .Boolean("LiveResize", false)
+        .Boolean("MaximizeButton", false)
+        .Boolean("MinimizeButton", l.minimizeButton)
+        .Int32("MacProcID", 0)
+        .Join(Order::NameFirst);
+}
+
+QByteArray Stream(const LabelLayout& l, Order order)
+{
+    Entries e;
+    e.PlaceEntries(l.place)
+        .Text("Text", l.text)
+        .Int32("TextAlign", l.textAlign)
+        .Color("TextColor", l.textColor)
+        .Boolean("Multiline", l.multiline)
+        .Boolean("Enabled", true)
+        .Boolean("Visible", l.place.visible)
+        .Boolean("Selectable", false)
+        .Boolean("Transparent", false)
+        .Text("HelpTag", {})
+        .Boolean("AutoDeactivate", true)
+        .FontEntries(l.font)
+        .Text("DataSource", {})
+        .Text("DataField", {})
+        .Text("InitialParent", {});
+    QByteArray stream = e.Join(order);
+    // The reversed label streams carry TabStop after the name, which ends them.
+    if (order == Order::Reversed)
+        stream += Entries().Boolean("TabStop", true).Join(order);
+    return stream;
+}
+
+QByteArray Stream(const PushButtonLayout& l, Order order)
+{
+    return Entries()
+        .PlaceEntries(l.place)
+        .Boolean("TabStop", true)
+        .Text("Caption", l.caption)
+        .Boolean("Default", l.isDefault)
+        .Boolean("Cancel", l.cancel)
+        .Boolean("Enabled", true)
+        .Boolean("Visible", l.place.visible)
+        .Text("HelpTag", {})
+        .Boolean("AutoDeactivate", true)
+        .Int32("ButtonStyle", 0)
+        .FontEntries(l.font)
+        .Text("InitialParent", {})
+        .Join(order);
+}
+
+QByteArray Stream(const TextFieldLayout& l)
+{
+    return Entries()
+        .PlaceEntries(l.place)
+        .Boolean("TabStop", true)
+        .Boolean("Border", true)
+        .Boolean("Password", false)
+        .Boolean("UseFocusRing", true)
+        .Color("TextColor", kBlack)
+        .Color("BackColor", kWhite)
+        .Boolean("Enabled", true)
+        .Text("Format", {})
+        .Boolean("Visible", l.place.visible)
+        .Text("HelpTag", {})
+        .Boolean("AutoDeactivate", true)
+        .FontEntries(l.font)
+        .Text("CueText", {})
+        .Text("Text", {})
+        .Text("Mask", {})
+        .Boolean("ReadOnly", false)
+        .Int32("LimitText", 0)
+        .Boolean("AcceptTabs", false)
+        .Int32("Alignment", l.alignment)
+        .Boolean("AutomaticallyCheckSpelling", false)
+        .Text("DataSource", {})
+        .Text("DataField", {})
+        .Text("InitialParent", {})
+        .Join(Order::NameFirst);
+}
+
+QByteArray Stream(const ListboxLayout& l)
+{
+    return Entries()
+        .PlaceEntries(l.place)
+        .Boolean("TabStop", true)
+        .Boolean("Visible", l.place.visible)
+        .Text("HelpTag", {})
+        .Boolean("AutoDeactivate", true)
+        .Boolean("Enabled", true)
+        .Boolean("Border", true)
+        .Int32("ColumnCount", 1)
+        .Text("ColumnWidths", {})
+        .Boolean("HasHeading", false)
+        .Boolean("UseFocusRing", l.useFocusRing)
+        .String("InitialValue", l.initialValue)
+        .Int32("HeadingIndex", -1)
+        .Boolean("ScrollbarHorizontal", false)
+        .Boolean("ScrollBarVertical", true)
+        .Int32("GridLinesHorizontal", l.gridLinesHorizontal)
+        .Int32("GridLinesVertical", 0)
+        .Int32("DefaultRowHeight", -1)
+        .Int32("_ScrollWidth", -1)
+        .Int32("_ScrollOffset", 0)
+        .FontEntries(l.font)
+        .Boolean("Hierarchical", false)
+        .Boolean("EnableDrag", false)
+        .Boolean("EnableDragReorder", false)
+        .Boolean("RequiresSelection", false)
+        .Int32("SelectionType", 0)
+        .Boolean("ColumnsResizable", false)
+        .Boolean("AutoHideScrollbars", true)
+        .Text("DataSource", {})
+        .Text("DataField", {})
+        .Text("InitialParent", {})
+        .Join(Order::NameFirst);
+}
+
+QByteArray Stream(const SeparatorLayout& l)
+{
+    return Entries()
+        .Text("Name", l.place.name)
+        .Int32("Index", kNoIndex)
+        .Int32("Left", l.place.left)
+        .Int32("Top", l.place.top)
+        .Int32("Width", l.place.width)
+        .Int32("Height", l.place.height)
+        .Boolean("LockLeft", false)
+        .Boolean("LockTop", false)
+        .Boolean("LockRight", false)
+        .Boolean("LockBottom", false)
+        .Int32("TabPanelIndex", 0)
+        .Int32("TabIndex", l.place.tabIndex)
+        .Boolean("TabStop", true)
+        .Text("InitialParent", {})
+        .Boolean("Visible", l.place.visible)
+        .Text("HelpTag", {})
+        .Boolean("AutoDeactivate", true)
+        .Boolean("Enabled", true)
+        .Join(Order::NameFirst);
+}
+
+} // namespace tessary::ui

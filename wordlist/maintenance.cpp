@@ -1,0 +1,132 @@
+#include "wordlist/maintenance.h"
+
+#include "platform/text.h"
+#include "ui/controls_building.h"
+#include "ui/module1.h"
+#include "wordlist/maintenance_layout.h"
+
+namespace tessary {
+
+using platform::Label;
+using platform::Listbox;
+using platform::PushButton;
+using platform::Ref;
+using platform::TextField;
+
+namespace wordlist {
+
+platform::ClassInfo Maintenance::Class { "Maintenance.Maintenance" };
+
+void Maintenance::Layout()
+{
+    platform::SetProperties(*this, maintenance_layout::Get().window);
+}
+
+void Maintenance::CreateControls()
+{
+    CreateControls0();
+}
+
+void Maintenance::CreateControls0()
+{
+    const maintenance_layout::Streams& s = maintenance_layout::Get();
+    Ref<Listbox> wordwell = CreateControl<Listbox>(*this, "Wordwell", s.Wordwell);
+    wordwell->Open.Bind(this, &Maintenance::Wordwell_Open);
+    wordwell->CellClick.Bind(this, &Maintenance::Wordwell_CellClick);
+    CreateControl<Label>(*this, "StaticText1", s.StaticText1);
+    CreateControl<Label>(*this, "NumWords", s.NumWords);
+    CreateControl<PushButton>(*this, "DeleteWord", s.DeleteWord)
+        ->Action.Bind(this, &Maintenance::DeleteWord_Action);
+    CreateControl<PushButton>(*this, "AddWord", s.AddWord)
+        ->Action.Bind(this, &Maintenance::AddWord_Action);
+    CreateControl<TextField>(*this, "NewWord", s.NewWord)
+        ->TextChange.Bind(this, &Maintenance::NewWord_TextChange);
+    CreateControl<PushButton>(*this, "AddFile", s.AddFile);
+    CreateControl<Label>(*this, "Count", s.Count);
+    CreateControl<Label>(*this, "Warning", s.Warning);
+    CreateControl<PushButton>(*this, "Default", s.Default)
+        ->Action.Bind(this, &Maintenance::Default_Action);
+    CreateControl<Listbox>(*this, "Wordwell2", s.Wordwell2);
+    CreateControl<PushButton>(*this, "DevTest", s.DevTest);
+    CreateControl<platform::Separator>(*this, "Separator1", s.Separator1, false);
+}
+
+Ref<Listbox> Maintenance::Wordwell() const
+{
+    return ControlAs<Listbox>(u"Wordwell");
+}
+
+Ref<Label> Maintenance::StaticText1() const
+{
+    return ControlAs<Label>(u"StaticText1");
+}
+
+Ref<Label> Maintenance::NumWords() const
+{
+    return ControlAs<Label>(u"NumWords");
+}
+
+Ref<PushButton> Maintenance::DeleteWord() const
+{
+    return ControlAs<PushButton>(u"DeleteWord");
+}
+
+Ref<PushButton> Maintenance::AddWord() const
+{
+    return ControlAs<PushButton>(u"AddWord");
+}
+
+Ref<TextField> Maintenance::NewWord() const
+{
+    return ControlAs<TextField>(u"NewWord");
+}
+
+Ref<PushButton> Maintenance::AddFile() const
+{
+    return ControlAs<PushButton>(u"AddFile");
+}
+
+Ref<Label> Maintenance::Count() const
+{
+    return ControlAs<Label>(u"Count");
+}
+
+Ref<Label> Maintenance::Warning() const
+{
+    return ControlAs<Label>(u"Warning");
+}
+
+Ref<PushButton> Maintenance::Default() const
+{
+    return ControlAs<PushButton>(u"Default");
+}
+
+Ref<Listbox> Maintenance::Wordwell2() const
+{
+    return ControlAs<Listbox>(u"Wordwell2");
+}
+
+Ref<PushButton> Maintenance::DevTest() const
+{
+    return ControlAs<PushButton>(u"DevTest");
+}
+
+Ref<platform::Separator> Maintenance::Separator1() const
+{
+    return ControlAs<platform::Separator>(u"Separator1");
+}
+
+} // namespace wordlist
+
+Ref<wordlist::Maintenance> Maintenance()
+{
+    return platform::ImplicitWindow<wordlist::Maintenance>();
+}
+
+void UpdateWordCount()
+{
+    Module1::NoWords = Maintenance()->Wordwell()->ListCount();
+    Maintenance()->NumWords()->SetText(platform::Format(Module1::NoWords, u"###,###,###"));
+}
+
+} // namespace tessary

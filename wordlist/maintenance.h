@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/listbox.h"
+#include "platform/window.h"
+
+namespace tessary {
+
+namespace wordlist {
+
+// The word-list window. Its list Wordwell holds the word list; the list Wordwell2, beyond the
+// right edge, holds the default word set. Built hidden by its first use; the list is loaded from
+// the dictionary file whenever the window is built and written to it whenever the window closes.
+class Maintenance : public platform::Window {
+public:
+    static platform::ClassInfo Class;
+
+    void Layout() override;
+    void CreateControls() override;
+    void CreateControls0();
+
+    platform::Ref<platform::Listbox> Wordwell() const;
+    platform::Ref<platform::Label> StaticText1() const;
+    platform::Ref<platform::Label> NumWords() const;
+    platform::Ref<platform::PushButton> DeleteWord() const;
+    platform::Ref<platform::PushButton> AddWord() const;
+    platform::Ref<platform::TextField> NewWord() const;
+    platform::Ref<platform::PushButton> AddFile() const;
+    platform::Ref<platform::Label> Count() const;
+    platform::Ref<platform::Label> Warning() const;
+    platform::Ref<platform::PushButton> Default() const;
+    platform::Ref<platform::Listbox> Wordwell2() const;
+    platform::Ref<platform::PushButton> DevTest() const;
+    platform::Ref<platform::Separator> Separator1() const;
+
+    void Wordwell_Open(platform::Listbox& sender);
+    bool Wordwell_CellClick(platform::Listbox& sender, std::int32_t row, std::int32_t column,
+        std::int32_t x, std::int32_t y);
+    void DeleteWord_Action(platform::PushButton& sender);
+    void AddWord_Action(platform::PushButton& sender);
+    void NewWord_TextChange(platform::TextField& sender);
+    void Default_Action(platform::PushButton& sender);
+
+    void Event_Open() override;
+    void Event_Close() override;
+
+    // Appends the words of the dictionary file to Wordwell, in file order, up to the first
+    // empty line; a missing file adds nothing.
+    void getPlistSimple();
+    // Replaces the dictionary file with the rows of Wordwell; tells the user when it cannot.
+    void savePlistSimple();
+};
+
+} // namespace wordlist
+
+// The word-list window's accessor: the open window, or a new one, built hidden.
+platform::Ref<wordlist::Maintenance> Maintenance();
+
+// The count update that ends every change of the word list: Module1.NoWords takes the row
+// count of the word list, and the window's NumWords label shows it.
+void UpdateWordCount();
+
+} // namespace tessary
