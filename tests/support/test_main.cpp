@@ -7,8 +7,23 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// The offscreen platform cannot raise windows and says so each time; that is no news here.
+QtMessageHandler previous = nullptr;
+
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("does not support raise()")))
+        return;
+    previous(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    previous = qInstallMessageHandler(QuietHandler);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt wants a private runtime folder; the tests never touch the user's.
     QTemporaryDir runtime;
