@@ -38,6 +38,7 @@ ClassInfo frameworkClasses[] = {
 
 std::vector<ClassInfo*> registered;
 bool quitting = false;
+bool loopRunning = false;
 int exitStatus = 0;
 
 } // namespace
@@ -77,7 +78,9 @@ void RuntimeRun()
 {
     if (quitting)
         return;
+    loopRunning = true;
     QApplication::exec();
+    loopRunning = false;
 }
 
 void Quit(int exitCode)
@@ -91,7 +94,10 @@ void Quit(int exitCode)
     std::reverse(windows.begin(), windows.end());
     for (const Ref<Window>& window : windows)
         window->UnifiedClose(true);
-    QCoreApplication::exit(exitCode);
+    // Only a running loop is ended: telling Qt to quit before would end the next modal loop,
+    // such as a message box, at once.
+    if (loopRunning)
+        QCoreApplication::exit(exitCode);
 }
 
 bool IsQuitting()

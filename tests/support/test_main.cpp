@@ -9,12 +9,12 @@
 
 namespace {
 
-// The offscreen platform cannot raise windows and says so each time; that is no news here.
+// The offscreen platform says so each time it lacks a window feature; that is no news here.
 QtMessageHandler previous = nullptr;
 
 void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QLatin1String("does not support raise()")))
+    if (message.startsWith(QLatin1String("This plugin does not support")))
         return;
     previous(type, context, message);
 }
@@ -27,8 +27,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt wants a private runtime folder; the tests never touch the user's.
     QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner);
+    QFile::setPermissions(
+        runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     QApplication::setApplicationName(QStringLiteral("Tessary"));
     QApplication app(argc, argv);
