@@ -27,8 +27,8 @@ protected:
         Field()->clear();
         Field()->setFocus();
         // Keys where the test library can type them; other characters arrive as a paste would.
-        const bool typeable = std::all_of(pattern.begin(), pattern.end(),
-                                          [](QChar c) { return c.unicode() < 0x7F; });
+        const bool typeable = std::all_of(
+            pattern.begin(), pattern.end(), [](QChar c) { return c.unicode() < 0x7F; });
         if (typeable)
             QTest::keyClicks(Field(), pattern);
         else

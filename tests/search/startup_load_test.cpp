@@ -1,8 +1,8 @@
 // The main window: its layout and the start-up load of the word list.
 
 #include "platform/runtime.h"
-#include "ui/menubars.h"
 #include "tests/search/search_fixture.h"
+#include "ui/menubars.h"
 #include "ui/module1.h"
 #include "wordlist/maintenance.h"
 
@@ -13,7 +13,7 @@
 namespace tessary::test {
 namespace {
 
-class StartupLoad : public MainWindowTest {};
+class StartupLoad : public MainWindowTest { };
 
 TEST_F(StartupLoad, FirstStartCopiesTheDefaultSetAndWritesTheFile)
 {
@@ -31,13 +31,13 @@ TEST_F(StartupLoad, FirstStartCopiesTheDefaultSetAndWritesTheFile)
 
 TEST_F(StartupLoad, NormalStartLoadsTheFileOnceInFileOrder)
 {
-    WriteDictionary(QStringList{"zulu", "alpha", "Mike", "alpha"});
+    WriteDictionary(QStringList { "zulu", "alpha", "Mike", "alpha" });
     const QByteArray before = ReadDictionary();
     Open();
     QStringList rows;
     for (int i = 0; i < Maintenance()->Wordwell()->ListCount(); ++i)
         rows << Maintenance()->Wordwell()->Cell(i, 0);
-    EXPECT_EQ(rows, (QStringList{"zulu", "alpha", "Mike", "alpha"}));
+    EXPECT_EQ(rows, (QStringList { "zulu", "alpha", "Mike", "alpha" }));
     EXPECT_EQ(Maintenance()->NumWords()->Text(), u"4");
     EXPECT_EQ(ReadDictionary(), before);
 }
@@ -53,12 +53,12 @@ TEST_F(StartupLoad, AnEmptyFileIsAnEmptyListAndIsNotRewritten)
     EXPECT_EQ(Module1::NoWords, 0);
     EXPECT_EQ(QFileInfo(DictionaryPath()).lastModified(), written);
     EXPECT_EQ(QFileInfo(DictionaryPath()).fileTime(QFileDevice::FileMetadataChangeTime), inode);
-    EXPECT_EQ(Search("me?t"), QStringList{kClosingRow});
+    EXPECT_EQ(Search("me?t"), QStringList { kClosingRow });
 }
 
 TEST_F(StartupLoad, TheWindowIsLaidOutWithTheFocusInThePatternField)
 {
-    WriteDictionary(QStringList{"word"});
+    WriteDictionary(QStringList { "word" });
     Open();
     EXPECT_EQ(window->Title(), u"Tessary");
     EXPECT_TRUE(window->Visible());
@@ -70,7 +70,7 @@ TEST_F(StartupLoad, TheWindowIsLaidOutWithTheFocusInThePatternField)
     EXPECT_TRUE(window->Start()->Default());
     EXPECT_EQ(window->Start()->Caption(), u"Start");
     EXPECT_EQ(window->StaticText4()->Text(),
-              "Use ? or / for unknown letter.\rSearch for me?t or me/t finds meat, meet, and melt.");
+        "Use ? or / for unknown letter.\rSearch for me?t or me/t finds meat, meet, and melt.");
     EXPECT_EQ(window->StaticText4()->Text().size(), 82);
     EXPECT_EQ(window->MyList()->ColumnAlignment(0), 2);
     EXPECT_EQ(window->MyList()->ListCount(), 0);
@@ -79,14 +79,14 @@ TEST_F(StartupLoad, TheWindowIsLaidOutWithTheFocusInThePatternField)
 
 TEST_F(StartupLoad, ClosingTheMainWindowQuitsAndSavesTheWordList)
 {
-    WriteDictionary(QStringList{"old"});
+    WriteDictionary(QStringList { "old" });
     Open();
     Maintenance()->Wordwell()->AddRow("new");
     window->Close();
     EXPECT_TRUE(platform::IsQuitting());
     EXPECT_EQ(platform::ExitStatus(), 0);
     EXPECT_TRUE(platform::OpenWindows().empty());
-    EXPECT_EQ(DictionaryLines(), (QStringList{"old", "new"}));
+    EXPECT_EQ(DictionaryLines(), (QStringList { "old", "new" }));
 }
 
 } // namespace

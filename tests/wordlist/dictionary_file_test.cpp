@@ -26,7 +26,7 @@ QStringList Rows(const platform::Listbox& list)
     return rows;
 }
 
-class DictionaryFile : public TessaryTest {};
+class DictionaryFile : public TessaryTest { };
 
 TEST_F(DictionaryFile, LoadsEveryKindOfFileWithoutCrashing)
 {
@@ -40,19 +40,25 @@ TEST_F(DictionaryFile, LoadsEveryKindOfFileWithoutCrashing)
     for (int i = 0; i < 70000; ++i)
         binary += char((i * 7919) % 251 + 1);
     const Case cases[] = {
-        {"LF", "one\ntwo\nthree\n", {"one", "two", "three"}},
-        {"CR LF", "one\r\ntwo\r\nthree\r\n", {"one", "two", "three"}},
-        {"CR only", "one\rtwo\rthree", {"one", "two", "three"}},
-        {"byte-order mark", "\xEF\xBB\xBFone\ntwo\n", {"one", "two"}},
-        {"no line end at the end", "one\ntwo", {"one", "two"}},
-        {"first line empty", "\none\ntwo\n", {}},
-        {"empty line in the middle", "one\n\ntwo\n", {"one"}},
-        {"empty file", "", {}},
-        {"spaces, capitals, apostrophe", "New York\nNASA\ntoday'll\n", {"New York", "NASA", "today'll"}},
-        {"non-ASCII", "caf\xC3\xA9\n\xF0\x9F\x98\x80\n", {"café", QString::fromUtf8("\xF0\x9F\x98\x80")}},
-        {"invalid UTF-8 becomes replacement characters", "a\xFF" "b\n", {QString::fromUtf8("a\xEF\xBF\xBD" "b")}},
-        {"NUL byte", QByteArray("a\0b\n", 4), {QString::fromUtf8(QByteArray("a\0b", 3))}},
-        {"10 MB line", longLine + "\nend\n", {QString::fromLatin1(longLine), "end"}},
+        { "LF", "one\ntwo\nthree\n", { "one", "two", "three" } },
+        { "CR LF", "one\r\ntwo\r\nthree\r\n", { "one", "two", "three" } },
+        { "CR only", "one\rtwo\rthree", { "one", "two", "three" } },
+        { "byte-order mark", "\xEF\xBB\xBFone\ntwo\n", { "one", "two" } },
+        { "no line end at the end", "one\ntwo", { "one", "two" } },
+        { "first line empty", "\none\ntwo\n", {} },
+        { "empty line in the middle", "one\n\ntwo\n", { "one" } },
+        { "empty file", "", {} },
+        { "spaces, capitals, apostrophe", "New York\nNASA\ntoday'll\n",
+            { "New York", "NASA", "today'll" } },
+        { "non-ASCII", "caf\xC3\xA9\n\xF0\x9F\x98\x80\n",
+            { "café", QString::fromUtf8("\xF0\x9F\x98\x80") } },
+        { "invalid UTF-8 becomes replacement characters",
+            "a\xFF"
+            "b\n",
+            { QString::fromUtf8("a\xEF\xBF\xBD"
+                                "b") } },
+        { "NUL byte", QByteArray("a\0b\n", 4), { QString::fromUtf8(QByteArray("a\0b", 3)) } },
+        { "10 MB line", longLine + "\nend\n", { QString::fromLatin1(longLine), "end" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,10 +77,10 @@ TEST_F(DictionaryFile, LoadingAppendsAndAMissingFileAddsNothing)
     EXPECT_EQ(window->Wordwell()->ListCount(), 0);
     window->getPlistSimple();
     EXPECT_EQ(window->Wordwell()->ListCount(), 0);
-    WriteDictionary(QStringList{"x", "y"});
+    WriteDictionary(QStringList { "x", "y" });
     window->getPlistSimple();
     window->getPlistSimple();
-    EXPECT_EQ(Rows(*window->Wordwell()), (QStringList{"x", "y", "x", "y"}));
+    EXPECT_EQ(Rows(*window->Wordwell()), (QStringList { "x", "y", "x", "y" }));
 }
 
 TEST_F(DictionaryFile, SavingWritesEveryRowAndCreatesAMissingFolder)
@@ -87,7 +93,7 @@ TEST_F(DictionaryFile, SavingWritesEveryRowAndCreatesAMissingFolder)
     ASSERT_TRUE(empty.exists());
     EXPECT_EQ(empty.size(), 0);
 
-    const QStringList words{"New York", "NASA", "today'll", "café"};
+    const QStringList words { "New York", "NASA", "today'll", "café" };
     for (const QString& w : words)
         window->Wordwell()->AddRow(w);
     window->Close();
@@ -99,14 +105,14 @@ TEST_F(DictionaryFile, SavingWritesEveryRowAndCreatesAMissingFolder)
 TEST_F(DictionaryFile, AFailedSaveKeepsTheOldFileAndTellsTheUser)
 {
     AnswerMessageBoxes();
-    WriteDictionary(QStringList{"old", "list"});
+    WriteDictionary(QStringList { "old", "list" });
     const QByteArray before = ReadDictionary();
     const Ref<wordlist::Maintenance> window = Maintenance();
     for (int i = 0; i < 200000; ++i)
         window->Wordwell()->AddRow(QStringLiteral("word%1").arg(i));
 
     // A full disk: writes beyond 64 KiB fail.
-    struct rlimit old {};
+    struct rlimit old { };
     getrlimit(RLIMIT_FSIZE, &old);
     auto previous = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = old;
@@ -136,7 +142,7 @@ TEST_F(DictionaryFile, AnUnwritableFolderIsReportedNotIgnored)
 
 TEST_F(DictionaryFile, AProcessKilledInTheMiddleOfASaveLeavesTheOldFileWhole)
 {
-    WriteDictionary(QStringList{"old", "list"});
+    WriteDictionary(QStringList { "old", "list" });
     const QByteArray before = ReadDictionary();
     const Ref<wordlist::Maintenance> window = Maintenance();
     for (int i = 0; i < 100000; ++i)

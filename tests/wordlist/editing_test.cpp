@@ -48,7 +48,8 @@ protected:
         window->Wordwell()->Refresh(true);
         const QModelIndex index = List()->model()->index(row, 0);
         List()->scrollTo(index);
-        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, List()->visualRect(index).center());
+        QTest::mouseClick(
+            List()->viewport(), Qt::LeftButton, {}, List()->visualRect(index).center());
     }
 
     Ref<wordlist::Maintenance> window;
@@ -104,7 +105,8 @@ TEST_F(WordListEditing, EntriesThatCannotBeStoredAndDeletesWithoutSelectionChang
         QString text;
     };
     // A pasted line break would split the word in the file; an empty word would end the list.
-    const Case cases[] = {{"empty", ""}, {"line feed", "two\nwords"}, {"carriage return", "two\rwords"}};
+    const Case cases[]
+        = { { "empty", "" }, { "line feed", "two\nwords" }, { "carriage return", "two\rwords" } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window->NewWord()->SetText(c.text);
@@ -126,7 +128,7 @@ TEST_F(WordListEditing, DefaultWordSetReplacesEditsButTheFileWaitsForTheClose)
     window->NewWord()->SetText("mine");
     window->AddWord()->Push();
     window->Close();
-    ASSERT_EQ(DictionaryLines(), QStringList{"mine"});
+    ASSERT_EQ(DictionaryLines(), QStringList { "mine" });
 
     window = Maintenance();
     window->Default()->Push();
@@ -134,7 +136,7 @@ TEST_F(WordListEditing, DefaultWordSetReplacesEditsButTheFileWaitsForTheClose)
     EXPECT_EQ(window->Wordwell()->Cell(0, 0), u"a");
     EXPECT_EQ(window->Wordwell()->Cell(48716, 0), u"zygote");
     EXPECT_EQ(window->NumWords()->Text(), u"48,717");
-    EXPECT_EQ(DictionaryLines(), QStringList{"mine"});
+    EXPECT_EQ(DictionaryLines(), QStringList { "mine" });
     window->Close();
     EXPECT_EQ(DictionaryLines().size(), 48717);
 }

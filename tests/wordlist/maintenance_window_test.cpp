@@ -19,7 +19,7 @@ namespace {
 
 using platform::Ref;
 
-class MaintenanceWindow : public TessaryTest {};
+class MaintenanceWindow : public TessaryTest { };
 
 TEST_F(MaintenanceWindow, BuiltInWordSetIsTheDataFileAndFillsWordwell2)
 {
@@ -43,19 +43,19 @@ TEST_F(MaintenanceWindow, ControlsComeInCreationOrderWithTheirValues)
         bool visible;
     };
     const Expected expected[] = {
-        {"Wordwell", typeid(platform::Listbox), 18, 16, 262, 178, true},
-        {"StaticText1", typeid(platform::Label), 55, 205, 122, 20, true},
-        {"NumWords", typeid(platform::Label), 189, 205, 65, 20, true},
-        {"DeleteWord", typeid(platform::PushButton), 62, 287, 176, 20, true},
-        {"AddWord", typeid(platform::PushButton), 196, 247, 85, 20, true},
-        {"NewWord", typeid(platform::TextField), 18, 247, 166, 22, true},
-        {"AddFile", typeid(platform::PushButton), 320, 361, 80, 20, false},
-        {"Count", typeid(platform::Label), 330, 319, 70, 20, true},
-        {"Warning", typeid(platform::Label), 490, 361, 100, 20, false},
-        {"Default", typeid(platform::PushButton), 62, 357, 176, 20, true},
-        {"Wordwell2", typeid(platform::Listbox), 320, 16, 262, 178, true},
-        {"DevTest", typeid(platform::PushButton), 320, 237, 124, 20, true},
-        {"Separator1", typeid(platform::Separator), 22, 329, 251, 10, true},
+        { "Wordwell", typeid(platform::Listbox), 18, 16, 262, 178, true },
+        { "StaticText1", typeid(platform::Label), 55, 205, 122, 20, true },
+        { "NumWords", typeid(platform::Label), 189, 205, 65, 20, true },
+        { "DeleteWord", typeid(platform::PushButton), 62, 287, 176, 20, true },
+        { "AddWord", typeid(platform::PushButton), 196, 247, 85, 20, true },
+        { "NewWord", typeid(platform::TextField), 18, 247, 166, 22, true },
+        { "AddFile", typeid(platform::PushButton), 320, 361, 80, 20, false },
+        { "Count", typeid(platform::Label), 330, 319, 70, 20, true },
+        { "Warning", typeid(platform::Label), 490, 361, 100, 20, false },
+        { "Default", typeid(platform::PushButton), 62, 357, 176, 20, true },
+        { "Wordwell2", typeid(platform::Listbox), 320, 16, 262, 178, true },
+        { "DevTest", typeid(platform::PushButton), 320, 237, 124, 20, true },
+        { "Separator1", typeid(platform::Separator), 22, 329, 251, 10, true },
     };
     const Ref<wordlist::Maintenance> window = Maintenance();
     ASSERT_EQ(window->Controls().size(), std::size(expected));
@@ -77,7 +77,7 @@ TEST_F(MaintenanceWindow, ControlsComeInCreationOrderWithTheirValues)
     EXPECT_EQ(window->StaticText1()->Text(), u"Number of words:");
     EXPECT_TRUE(window->StaticText1()->Bold());
     EXPECT_EQ(window->Warning()->Text(), u"Please Wait");
-    EXPECT_EQ(window->Warning()->TextColor(), (platform::Color{0xFF, 0x03, 0x09}));
+    EXPECT_EQ(window->Warning()->TextColor(), (platform::Color { 0xFF, 0x03, 0x09 }));
     EXPECT_EQ(window->DeleteWord()->Caption(), u"Delete Selected Word");
     EXPECT_EQ(window->AddWord()->Caption(), u"Add Word");
     EXPECT_EQ(window->Default()->Caption(), u"Use Default Word Set");
@@ -87,7 +87,7 @@ TEST_F(MaintenanceWindow, ControlsComeInCreationOrderWithTheirValues)
 
 TEST_F(MaintenanceWindow, IsBuiltHiddenFixedAndReachedThroughOneAccessor)
 {
-    WriteDictionary(QStringList{"pear", "apple"});
+    WriteDictionary(QStringList { "pear", "apple" });
     const Ref<wordlist::Maintenance> window = Maintenance();
     EXPECT_EQ(window.get(), Maintenance().get());
     EXPECT_EQ(window->Title(), u"Maintenance");
@@ -125,11 +125,11 @@ TEST_F(MaintenanceWindow, ShowMaintenanceMovesTheWindowAndShowsIt)
 
 TEST_F(MaintenanceWindow, ClosingWritesTheFileAndTheNextUseRebuildsFromIt)
 {
-    WriteDictionary(QStringList{"b", "a"});
+    WriteDictionary(QStringList { "b", "a" });
     const Ref<wordlist::Maintenance> first = Maintenance();
     first->Wordwell()->AddRow("c");
     first->Close();
-    EXPECT_EQ(DictionaryLines(), (QStringList{"b", "a", "c"}));
+    EXPECT_EQ(DictionaryLines(), (QStringList { "b", "a", "c" }));
 
     NewAppInstance();
     App()->MaintenanceShow_Action();
