@@ -22,11 +22,6 @@ bool FolderItem::Exists() const
     return QFileInfo::exists(path_);
 }
 
-void FolderItem::Delete() const
-{
-    QFile::remove(path_);
-}
-
 Ref<TextInputStream> FolderItem::OpenAsTextFile() const
 {
     auto file = std::make_unique<QFile>(path_);
@@ -104,11 +99,6 @@ QString TextInputStream::ReadLine()
     }
 }
 
-bool TextInputStream::EndOfFile()
-{
-    return pos_ >= buffer_.size() && !Fill();
-}
-
 void TextInputStream::Close()
 {
     if (file_)
@@ -148,11 +138,6 @@ bool TextOutputStream::Close()
         return false;
     }
     return file_->commit();
-}
-
-QString TextOutputStream::ErrorString() const
-{
-    return file_->errorString();
 }
 
 } // namespace platform

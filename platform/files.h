@@ -24,7 +24,6 @@ public:
     // The item of that name inside this folder, whether or not it exists.
     Ref<FolderItem> Child(const QString& name) const;
     bool Exists() const;
-    void Delete() const;
     // Opens the existing file for reading; nil when it cannot be opened.
     Ref<TextInputStream> OpenAsTextFile() const;
     // Starts a new text file in this item's place. The old file stays whole until the new one
@@ -48,7 +47,6 @@ public:
     ~TextInputStream() override;
     // The next line without its ending; an empty text at the end of the file.
     QString ReadLine();
-    bool EndOfFile();
     void Close();
 
 private:
@@ -68,7 +66,6 @@ public:
     void WriteLine(const QString& text);
     // Completes the file; false when anything could not be written (the old file is kept).
     bool Close();
-    QString ErrorString() const;
 
 private:
     void Flush();

@@ -73,13 +73,6 @@ public:
         endResetModel();
     }
 
-    void SetText(size_t row, QString text)
-    {
-        rows[row] = std::move(text);
-        if (row < shown_)
-            emit dataChanged(index(int(row)), index(int(row)));
-    }
-
     void Sort(bool ascending)
     {
         Flush();
@@ -195,12 +188,6 @@ const QString& Listbox::Cell(std::int32_t row, std::int32_t column) const
     if (row < 0 || size_t(row) >= model_->rows.size() || column != 0)
         return emptyText;
     return model_->rows[size_t(row)];
-}
-
-void Listbox::SetCell(std::int32_t row, std::int32_t column, QString text)
-{
-    if (row >= 0 && size_t(row) < model_->rows.size() && column == 0)
-        model_->SetText(size_t(row), std::move(text));
 }
 
 std::int32_t Listbox::ListCount() const

@@ -133,15 +133,20 @@ bool DispatchMenuCommand(MenuItem& item, Window* front)
     RunEventCode([&] { handled = item.Action(); });
     if (handled)
         return true;
+    // A handler that answers false has not served the command: it goes on to the next one.
     Ref<Window> window(front && front->IsOpen() ? front : nullptr);
-    const std::function<bool()>* handler = window ? window->MenuHandler(item.Name) : nullptr;
-    Application* app = GetAppObject();
-    if (!handler && app)
-        handler = app->MenuHandler(item.Name);
-    if (handler) {
+    if (const std::function<bool()>* handler = window ? window->MenuHandler(item.Name) : nullptr) {
         const std::function<bool()> run = *handler;
         RunEventCode([&] { handled = run(); });
-        return handled;
+        if (handled)
+            return true;
+    }
+    Ref<Application> app(GetAppObject());
+    if (const std::function<bool()>* handler = app ? app->MenuHandler(item.Name) : nullptr) {
+        const std::function<bool()> run = *handler;
+        RunEventCode([&] { handled = run(); });
+        if (handled)
+            return true;
     }
     return RunEditCommand(item.Name);
 }

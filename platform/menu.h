@@ -52,7 +52,8 @@ class AppleMenuItem : public MenuItem { };
 QMenuBar* RealizeMenuBar(const MenuBar& bar, Window& owner);
 
 // Dispatches a chosen item: its own action, else the handler registered under its name on the
-// window, else the application's, else the framework's Edit commands on the focused text.
+// window, else the application's, else the framework's Edit commands on the focused text. A
+// handler that answers false passes the item on to the next.
 bool DispatchMenuCommand(MenuItem& item, Window* front);
 
 } // namespace platform

@@ -9,8 +9,10 @@ namespace platform {
 
 const PropertyDef* Object::FindProperty(QByteArrayView name) const
 {
+    // Lengths first: a stream's name may hold a NUL, which must not end the comparison early.
     for (const PropertyDef& def : Properties())
-        if (qstrnicmp(def.name, name.data(), name.size()) == 0 && def.name[name.size()] == '\0')
+        if (std::strlen(def.name) == size_t(name.size())
+            && qstrnicmp(def.name, name.data(), name.size()) == 0)
             return &def;
     return nullptr;
 }
@@ -56,6 +58,8 @@ std::vector<PropertyDef> Join(std::initializer_list<std::span<const PropertyDef>
     return all;
 }
 
+// A broken stream is a broken build: raising stops the application through the framework's
+// handling of errors instead of running on with half a layout.
 void SetProperties(Object& target, QByteArrayView stream)
 {
     qsizetype p = 0;
@@ -64,14 +68,14 @@ void SetProperties(Object& target, QByteArrayView stream)
         const qsizetype space = stream.indexOf(' ', p);
         if (space < 0) {
             qWarning("layout stream ends inside a property name");
-            return;
+            throw RuntimeException();
         }
         const QByteArrayView name = stream.sliced(p, space - p);
         const PropertyDef* def = target.FindProperty(name);
         if (!def) {
             qWarning(
                 "layout stream names an unknown property: %.*s", int(name.size()), name.data());
-            return;
+            throw RuntimeException();
         }
         p = space + 1;
         const uchar* at = reinterpret_cast<const uchar*>(stream.data()) + p;
@@ -104,7 +108,7 @@ void SetProperties(Object& target, QByteArrayView stream)
         }
         if (left < width) {
             qWarning("layout stream ends inside the value of %s", def->name);
-            return;
+            throw RuntimeException();
         }
         def->set(target, *def, value);
         p += width;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <locale.h>
 
 namespace platform {
 
@@ -79,7 +80,10 @@ double Val(QStringView text)
     const QByteArray latin = text.trimmed().toLatin1();
     const char* begin = latin.constData();
     char* end = nullptr;
-    const double value = std::strtod(begin, &end);
+    // Numbers in text use a point whatever the user's locale says, which Qt has made the C
+    // library's locale.
+    static const locale_t numbers = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    const double value = strtod_l(begin, &end, numbers);
     return end == begin || !std::isfinite(value) ? 0.0 : value;
 }
 

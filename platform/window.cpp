@@ -420,15 +420,4 @@ const std::vector<Ref<Window>>& OpenWindows()
     return openWindows;
 }
 
-Window* FrontWindow()
-{
-    for (const Ref<Window>& window : openWindows)
-        if (window->Widget() && window->Widget() == QApplication::activeWindow())
-            return window.get();
-    for (auto it = openWindows.rbegin(); it != openWindows.rend(); ++it)
-        if ((*it)->Widget() && (*it)->Widget()->isVisible())
-            return it->get();
-    return nullptr;
-}
-
 } // namespace platform

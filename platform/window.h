@@ -148,7 +148,5 @@ template<class W> Ref<W> ImplicitWindow()
 
 // The framework's list of open windows, oldest first.
 const std::vector<Ref<Window>>& OpenWindows();
-// The open window in front (the active one), else the newest visible one; null if none.
-Window* FrontWindow();
 
 } // namespace platform
