@@ -1,0 +1,23 @@
+#include "bench/figures.h"
+
+namespace tessary::bench {
+
+const std::vector<FigureGroup>& FigureGroups()
+{
+    static const std::vector<FigureGroup> groups {
+        { { "startup_bare_qt_ms", "startup_shell_ms", "startup_shell_ratio", "startup_normal_ms",
+              "startup_normal_ratio", "startup_first_ms", "startup_first_ratio",
+              "startup_normal_1m_ms" },
+            &StartupFigures },
+        { { "search_meet_ms", "search_7wild_ms", "scan_baseline_ms", "search_meet_ratio" },
+            &SearchFigures },
+        { { "add_word_ms", "delete_word_ms", "use_default_ms" }, &EditFigures },
+        { { "quit_save_ms" }, &QuitSaveFigure },
+        { { "search_1m_ms", "search_max_event_gap_ms", "add_word_1m_ms", "quit_save_1m_ms",
+              "max_event_gap_ms" },
+            &MillionFigures },
+    };
+    return groups;
+}
+
+} // namespace tessary::bench

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "bench/corpus.h"
+#include "bench/report.h"
+
+#include <string_view>
+#include <vector>
+
+namespace tessary::bench {
+
+// A group of figures that share their runs. Its function measures what the wanted figures need,
+// baselines included, and prints those figures.
+struct FigureGroup {
+    std::vector<std::string_view> figures;
+    void (*measure)(const Report& report, Corpus& corpus);
+};
+// Every group, in the order of a whole run.
+const std::vector<FigureGroup>& FigureGroups();
+
+// Whole processes from spawn to an idle event loop: a bare Qt window and Tessary with an
+// empty, the default and a million-word dictionary file, and with none (the first start).
+void StartupFigures(const Report& report, Corpus& corpus);
+// The search through the Start button on the default set, beside a plain scan of the same words.
+void SearchFigures(const Report& report, Corpus& corpus);
+// Adding, deleting and restoring the default set through the word-list window's buttons.
+void EditFigures(const Report& report, Corpus& corpus);
+// Quitting with the default set beyond quitting with an empty word list.
+void QuitSaveFigure(const Report& report, Corpus& corpus);
+// Search, adding a word and quitting on the million-word list, and the longest event gaps while
+// saving it and while a first start copies the default set.
+void MillionFigures(const Report& report, Corpus& corpus);
+
+// The median time of quitting a run whose word list is empty: what every quit costs besides
+// writing words. Measured once.
+double BareQuitMs();
+// The median of the longest event gap while a first start copies and saves the default set.
+double FirstStartGapMs(Corpus& corpus);
+
+} // namespace tessary::bench

@@ -1,0 +1,32 @@
+#include "bench/event_gaps.h"
+#include "bench/figures.h"
+#include "bench/scratch.h"
+#include "bench/session.h"
+#include "wordlist/maintenance.h"
+
+namespace tessary::bench {
+
+namespace {
+constexpr int kFirstStartRuns = 5;
+}
+
+double FirstStartGapMs(Corpus& corpus)
+{
+    std::vector<double> longest;
+    for (int i = 0; i < kFirstStartRuns; ++i) {
+        // From before start-up until the loop is idle: the copy into the word list and its save
+        // are what runs events at background-task points in that time.
+        EventGaps gaps;
+        const QByteArray saved = RunSession(std::nullopt, [&] {
+            gaps.Stop();
+            Check(Maintenance()->Wordwell()->ListCount() == Corpus::kDefaultCount,
+                "a first start did not copy the default set");
+        });
+        Check(saved == corpus.DefaultFile(), "a first start did not save the default set");
+        Check(gaps.Runs() >= 2, "a first start ran no events while copying");
+        longest.push_back(gaps.LongestMs());
+    }
+    return Median(longest);
+}
+
+} // namespace tessary::bench
