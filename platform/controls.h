@@ -28,7 +28,7 @@ public:
     // The window the control belongs to; null once that window has closed.
     Window* Owner() const { return owner_; }
 
-    QString Name() const { return name_; }
+    const QString& Name() const { return name_; }
     void SetName(QString name) { name_ = std::move(name); }
     std::int32_t Index() const { return index_; }
     void SetIndex(std::int32_t index) { index_ = index; }

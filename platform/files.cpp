@@ -114,8 +114,12 @@ TextOutputStream::~TextOutputStream() = default;
 
 void TextOutputStream::WriteLine(const QString& text)
 {
-    buffer_.append(text.toUtf8());
-    buffer_.append('\n');
+    // Encoded straight into the buffer: no temporary per line.
+    const qsizetype used = buffer_.size();
+    buffer_.resize(used + text.size() * 3 + 1);
+    char* end = encoder_.appendToBuffer(buffer_.data() + used, text);
+    *end++ = '\n';
+    buffer_.truncate(end - buffer_.constData());
     if (buffer_.size() >= kChunk)
         Flush();
 }
@@ -124,7 +128,7 @@ void TextOutputStream::Flush()
 {
     if (!buffer_.isEmpty() && file_->write(buffer_) != buffer_.size())
         failed_ = true;
-    buffer_.clear();
+    buffer_.resize(0);
 }
 
 bool TextOutputStream::Close()

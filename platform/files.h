@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringEncoder>
 
 #include <memory>
 
@@ -70,6 +71,7 @@ public:
 private:
     void Flush();
     std::unique_ptr<QSaveFile> file_;
+    QStringEncoder encoder_ { QStringEncoder::Utf8 };
     QByteArray buffer_;
     bool failed_ = false;
 };

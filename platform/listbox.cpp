@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <list>
 #include <numeric>
 
 namespace platform {
@@ -265,11 +266,19 @@ void Listbox::SetInitialValue(QByteArrayView text)
 {
     if (text.isEmpty())
         return;
+    // Every build of a window applies its same initial text again. The text is converted once per
+    // run and kept to the end of it, and the rows refer into it instead of each holding a copy.
+    static std::list<std::pair<QByteArray, QString>> converted;
+    auto it = std::find_if(
+        converted.begin(), converted.end(), [&](const auto& entry) { return entry.first == text; });
+    if (it == converted.end())
+        it = converted.emplace(converted.end(), text.toByteArray(), QString::fromUtf8(text));
+    const QString& all = it->second;
     qsizetype from = 0;
     while (true) {
-        const qsizetype cr = text.indexOf('\r', from);
-        const qsizetype end = cr < 0 ? text.size() : cr;
-        model_->Append(QString::fromUtf8(text.sliced(from, end - from)));
+        const qsizetype cr = all.indexOf(u'\r', from);
+        const qsizetype end = cr < 0 ? all.size() : cr;
+        model_->Append(QString::fromRawData(all.constData() + from, end - from));
         if (cr < 0)
             break;
         from = cr + 1;

@@ -43,9 +43,11 @@ void Window1::SearchForWord()
 
     std::int32_t i = Module1::P;
     while (i <= Maintenance()->Wordwell()->ListCount() - 1) {
-        // Held as a copy: the list may change at the background-task points of this row.
-        const QString t = Maintenance()->Wordwell()->Cell(i, 0);
-        bool fits = HasLength(t, n);
+        const QString& cell = Maintenance()->Wordwell()->Cell(i, 0);
+        bool fits = HasLength(cell, n);
+        // A copy only of a word whose length fits: the list may change at the background-task
+        // points between its letters.
+        const QString t = fits ? cell : QString();
         if (fits) {
             const bool plain = t.size() == n;
             std::vector<char32_t> wordPoints;
