@@ -15,11 +15,21 @@
 
 namespace platform {
 
+namespace {
+bool HasSurrogates(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+}
+} // namespace
+
 // The rows of one list. Appended rows become known to the views in one batch, when the posted
 // flush runs or before any other change, so that appending costs no relayout per row.
 class RowModel : public QAbstractListModel {
 public:
     std::vector<QString> rows;
+    // Rows that hold characters beyond the basic plane: while there are none, a row's length in
+    // characters is its length in UTF-16 units, known without reading its text.
+    size_t wideRows = 0;
     Qt::Alignment alignment = Qt::AlignLeft;
     std::int32_t alignmentCode = 0;
 
@@ -39,8 +49,9 @@ public:
         return {};
     }
 
-    void Append(QString text)
+    void Append(QString text, bool wide)
     {
+        wideRows += wide;
         rows.push_back(std::move(text));
         if (!flushPosted_) {
             flushPosted_ = true;
@@ -61,6 +72,7 @@ public:
     {
         Flush();
         beginRemoveRows({}, int(row), int(row));
+        wideRows -= HasSurrogates(rows[row]);
         rows.erase(rows.begin() + std::ptrdiff_t(row));
         shown_ = rows.size();
         endRemoveRows();
@@ -70,6 +82,7 @@ public:
     {
         beginResetModel();
         rows.clear();
+        wideRows = 0;
         shown_ = 0;
         endResetModel();
     }
@@ -181,7 +194,8 @@ void Listbox::ApplyAll()
 
 void Listbox::AddRow(QString text)
 {
-    model_->Append(std::move(text));
+    const bool wide = HasSurrogates(text);
+    model_->Append(std::move(text), wide);
 }
 
 const QString& Listbox::Cell(std::int32_t row, std::int32_t column) const
@@ -189,6 +203,12 @@ const QString& Listbox::Cell(std::int32_t row, std::int32_t column) const
     if (row < 0 || size_t(row) >= model_->rows.size() || column != 0)
         return emptyText;
     return model_->rows[size_t(row)];
+}
+
+std::int32_t Listbox::CellLength(std::int32_t row) const
+{
+    const QString& text = Cell(row, 0);
+    return model_->wideRows == 0 ? std::int32_t(text.size()) : Len(text);
 }
 
 std::int32_t Listbox::ListCount() const
@@ -268,17 +288,27 @@ void Listbox::SetInitialValue(QByteArrayView text)
         return;
     // Every build of a window applies its same initial text again. The text is converted once per
     // run and kept to the end of it, and the rows refer into it instead of each holding a copy.
-    static std::list<std::pair<QByteArray, QString>> converted;
-    auto it = std::find_if(
-        converted.begin(), converted.end(), [&](const auto& entry) { return entry.first == text; });
-    if (it == converted.end())
-        it = converted.emplace(converted.end(), text.toByteArray(), QString::fromUtf8(text));
-    const QString& all = it->second;
+    struct Converted {
+        QByteArray text;
+        QString rows;
+        bool wide;
+    };
+    static std::list<Converted> converted;
+    auto it = std::find_if(converted.begin(), converted.end(),
+        [&](const Converted& entry) { return entry.text == text; });
+    if (it == converted.end()) {
+        QString rows = QString::fromUtf8(text);
+        const bool wide = HasSurrogates(rows);
+        it = converted.insert(converted.end(), { text.toByteArray(), std::move(rows), wide });
+    }
+    const QString& all = it->rows;
     qsizetype from = 0;
     while (true) {
         const qsizetype cr = all.indexOf(u'\r', from);
         const qsizetype end = cr < 0 ? all.size() : cr;
-        model_->Append(QString::fromRawData(all.constData() + from, end - from));
+        const QStringView row(all.constData() + from, end - from);
+        model_->Append(
+            QString::fromRawData(row.data(), row.size()), it->wide && HasSurrogates(row));
         if (cr < 0)
             break;
         from = cr + 1;

@@ -22,6 +22,8 @@ public:
     void AddRow(QString text);
     // The text of a cell; an empty text for a row or column outside the list.
     const QString& Cell(std::int32_t row, std::int32_t column) const;
+    // The length of a cell's text in characters (Len), read cheaply.
+    std::int32_t CellLength(std::int32_t row) const;
     std::int32_t ListCount() const;
     // Removes a row; a row outside the list (no selection is -1) removes nothing.
     void RemoveRow(std::int32_t row);

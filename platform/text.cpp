@@ -24,11 +24,11 @@ qsizetype OffsetOf(QStringView text, qsizetype index)
 
 int Len(QStringView text)
 {
-    qsizetype n = text.size();
-    for (QChar c : text)
-        if (c.isLowSurrogate())
-            --n;
-    return int(n);
+    // Counted over the raw units so that the compiler can vectorise it: every search row asks.
+    const char16_t* units = text.utf16();
+    const auto lowSurrogates = std::count_if(
+        units, units + text.size(), [](char16_t c) { return (c & 0xFC00) == 0xDC00; });
+    return int(text.size() - lowSurrogates);
 }
 
 QString Mid(QStringView text, int start, int length)

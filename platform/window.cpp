@@ -109,14 +109,6 @@ void Window::AddControl(QString name, Ref<Control> control)
     controls_.push_back(std::move(control));
 }
 
-Control* Window::ControlByName(QStringView name) const
-{
-    for (const Ref<Control>& control : controls_)
-        if (control->Name() == name)
-            return control.get();
-    return nullptr;
-}
-
 void Window::AddMenuHandler(QString itemName, std::function<bool()> handler)
 {
     menuHandlers_.emplace_back(std::move(itemName), std::move(handler));
@@ -408,11 +400,6 @@ std::span<const PropertyDef> Window::Properties() const
         Kept("MacProcId", PropertyType::Int32),
     };
     return table;
-}
-
-Window* GetImplicitWindow(const ClassInfo& cls)
-{
-    return cls.implicitInstance;
 }
 
 const std::vector<Ref<Window>>& OpenWindows()

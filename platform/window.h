@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -42,10 +43,20 @@ public:
     template<class C> Ref<C> New() { return Ref<C>(new C(*this)); }
     // Registers a control under a name; accessors find it by that name.
     void AddControl(QString name, Ref<Control> control);
-    Control* ControlByName(QStringView name) const;
-    template<class C> Ref<C> ControlAs(QStringView name) const
+    // Accessors call this for every use of a control. `hint` is where the control usually
+    // stands (its creation index): one comparison finds it there, else the names are scanned.
+    Control* ControlByName(QStringView name, size_t hint = 0) const
     {
-        return Ref<C>(static_cast<C*>(ControlByName(name)));
+        if (hint < controls_.size() && SameName(*controls_[hint], name))
+            return controls_[hint].get();
+        for (const Ref<Control>& control : controls_)
+            if (SameName(*control, name))
+                return control.get();
+        return nullptr;
+    }
+    template<class C> Ref<C> ControlAs(QStringView name, size_t hint = 0) const
+    {
+        return Ref<C>(static_cast<C*>(ControlByName(name, hint)));
     }
     const std::vector<Ref<Control>>& Controls() const { return controls_; }
 
@@ -113,6 +124,12 @@ protected:
     virtual bool CancelClose(bool appQuitting);
 
 private:
+    static bool SameName(const Control& control, QStringView name)
+    {
+        const QString& candidate = control.Name();
+        return candidate.size() == name.size()
+            && std::memcmp(candidate.constData(), name.data(), size_t(name.size()) * 2) == 0;
+    }
     void ApplyFlags();
     void ApplySize();
 
@@ -134,7 +151,10 @@ private:
 };
 
 // The window registered under the class's full name, or null (_GetImplicitWindow).
-Window* GetImplicitWindow(const ClassInfo& cls);
+inline Window* GetImplicitWindow(const ClassInfo& cls)
+{
+    return cls.implicitInstance;
+}
 
 // The window accessor of a class: the open implicit instance, or a new one, built.
 template<class W> Ref<W> ImplicitWindow()

@@ -8,6 +8,8 @@
 
 namespace tessary::search {
 
+using platform::Ref;
+
 namespace {
 
 // A text's characters as code points, the unit in which patterns and words are compared.
@@ -26,13 +28,6 @@ std::vector<char32_t> CodePoints(QStringView text)
     return points;
 }
 
-// Whether a word's length in characters is n, without counting when its UTF-16 size decides.
-bool HasLength(const QString& word, int n)
-{
-    const qsizetype units = word.size();
-    return units >= n && units <= 2 * qsizetype(n) && platform::Len(word) == n;
-}
-
 } // namespace
 
 void Window1::SearchForWord()
@@ -43,11 +38,11 @@ void Window1::SearchForWord()
 
     std::int32_t i = Module1::P;
     while (i <= Maintenance()->Wordwell()->ListCount() - 1) {
-        const QString& cell = Maintenance()->Wordwell()->Cell(i, 0);
-        bool fits = HasLength(cell, n);
+        const Ref<platform::Listbox> words = Maintenance()->Wordwell();
+        bool fits = words->CellLength(i) == n;
         // A copy only of a word whose length fits: the list may change at the background-task
         // points between its letters.
-        const QString t = fits ? cell : QString();
+        const QString t = fits ? words->Cell(i, 0) : QString();
         if (fits) {
             const bool plain = t.size() == n;
             std::vector<char32_t> wordPoints;

@@ -72,22 +72,22 @@ void Window1::CreateControls0()
 
 Ref<TextField> Window1::TryThis() const
 {
-    return ControlAs<TextField>(u"TryThis");
+    return ControlAs<TextField>(u"TryThis", 0);
 }
 
 Ref<PushButton> Window1::Start() const
 {
-    return ControlAs<PushButton>(u"Start");
+    return ControlAs<PushButton>(u"Start", 1);
 }
 
 Ref<Label> Window1::StaticText4() const
 {
-    return ControlAs<Label>(u"StaticText4");
+    return ControlAs<Label>(u"StaticText4", 2);
 }
 
 Ref<Listbox> Window1::MyList() const
 {
-    return ControlAs<Listbox>(u"MyList");
+    return ControlAs<Listbox>(u"MyList", 3);
 }
 
 #define TESSARY_MENU_ITEM(Type, Name)                                                              \
