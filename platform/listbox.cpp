@@ -6,8 +6,9 @@
 #include <QAbstractListModel>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QListView>
+#include <QHeaderView>
 #include <QMouseEvent>
+#include <QTableView>
 
 #include <algorithm>
 #include <list>
@@ -139,12 +140,38 @@ private:
 
 namespace {
 
-// The list's view: a click reaches the list's CellClick before the view selects the row.
-class ListView : public QListView {
+// The list's view: one column of rows of one height, so that the view places a row without
+// laying out the others; a click reaches the list's CellClick before the view selects the row.
+class ListView : public QTableView {
 public:
-    explicit ListView(Listbox& list, QWidget* parent) : QListView(parent), list_(list) { }
+    ListView(Listbox& list, RowModel& rows, QWidget* parent)
+        : QTableView(parent), list_(list), rows_(rows)
+    {
+        horizontalHeader()->hide();
+        horizontalHeader()->setStretchLastSection(true);
+        verticalHeader()->hide();
+        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        setShowGrid(false);
+        setWordWrap(false);
+        setTabKeyNavigation(false);
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+        FitRowHeight();
+    }
+
+    // The rows reach the view when it first shows: a list in a hidden window (the word list at
+    // start-up) costs the view nothing while it is filled.
+    void AttachRows()
+    {
+        if (!model())
+            setModel(&rows_);
+    }
 
 protected:
+    void showEvent(QShowEvent* event) override
+    {
+        AttachRows();
+        QTableView::showEvent(event);
+    }
     void mousePressEvent(QMouseEvent* event) override
     {
         const QPoint at = event->position().toPoint();
@@ -155,11 +182,19 @@ protected:
             if (list_.CellClick.Raise(list_, index.row(), 0, at.x() - cell.x(), at.y() - cell.y()))
                 return;
         }
-        QListView::mousePressEvent(event);
+        QTableView::mousePressEvent(event);
+    }
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            FitRowHeight();
+        QTableView::changeEvent(event);
     }
 
 private:
+    void FitRowHeight() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2); }
     Listbox& list_;
+    RowModel& rows_;
 };
 
 const QString emptyText;
@@ -171,16 +206,14 @@ Listbox::Listbox(Window& owner) : RectControl(owner), model_(std::make_unique<Ro
 Listbox::~Listbox()
 {
     if (widget_)
-        static_cast<QListView*>(widget_.data())->setModel(nullptr);
+        static_cast<QAbstractItemView*>(widget_.data())->setModel(nullptr);
 }
 
 QWidget* Listbox::CreateWidget(QWidget* parent)
 {
-    auto* view = new ListView(*this, parent);
-    view->setUniformItemSizes(true);
+    auto* view = new ListView(*this, *model_, parent);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setModel(model_.get());
     return view;
 }
 
@@ -229,7 +262,7 @@ void Listbox::DeleteAllRows()
 
 std::int32_t Listbox::ListIndex() const
 {
-    auto* view = static_cast<QListView*>(widget_.data());
+    auto* view = static_cast<QAbstractItemView*>(widget_.data());
     if (!view || !view->selectionModel())
         return -1;
     const QModelIndexList selected = view->selectionModel()->selectedRows();
@@ -238,9 +271,10 @@ std::int32_t Listbox::ListIndex() const
 
 void Listbox::SetListIndex(std::int32_t row)
 {
-    auto* view = static_cast<QListView*>(widget_.data());
+    auto* view = static_cast<ListView*>(widget_.data());
     if (!view)
         return;
+    view->AttachRows();
     model_->Flush();
     if (row < 0 || row >= ListCount())
         view->clearSelection();
@@ -302,6 +336,7 @@ void Listbox::SetInitialValue(QByteArrayView text)
         it = converted.insert(converted.end(), { text.toByteArray(), std::move(rows), wide });
     }
     const QString& all = it->rows;
+    model_->rows.reserve(model_->rows.size() + size_t(all.count(u'\r')) + 1);
     qsizetype from = 0;
     while (true) {
         const qsizetype cr = all.indexOf(u'\r', from);
@@ -318,21 +353,21 @@ void Listbox::SetInitialValue(QByteArrayView text)
 void Listbox::SetBorder(bool v)
 {
     border_ = v;
-    if (auto* view = static_cast<QListView*>(widget_.data()))
+    if (auto* view = static_cast<QAbstractItemView*>(widget_.data()))
         view->setFrameShape(v ? QFrame::StyledPanel : QFrame::NoFrame);
 }
 
 void Listbox::SetScrollBarVertical(bool v)
 {
     scrollBarVertical_ = v;
-    if (auto* view = static_cast<QListView*>(widget_.data()))
+    if (auto* view = static_cast<QAbstractItemView*>(widget_.data()))
         view->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void Listbox::SetScrollBarHorizontal(bool v)
 {
     scrollBarHorizontal_ = v;
-    if (auto* view = static_cast<QListView*>(widget_.data()))
+    if (auto* view = static_cast<QAbstractItemView*>(widget_.data()))
         view->setHorizontalScrollBarPolicy(v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 

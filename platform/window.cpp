@@ -91,8 +91,6 @@ void Window::Constructor(ClassInfo& cls)
     openWindows.push_back(Ref<Window>(this));
     built_ = true;
     RunEventCode([this] { AddMenuHandlers(); });
-    if (!menuBar_ && GetAppObject() && GetAppObject()->MenuBar())
-        widget_->setMenuBar(RealizeMenuBar(*GetAppObject()->MenuBar(), *this));
     ApplyFlags();
     ApplySize();
     const std::vector<Ref<Control>> controls = controls_;
@@ -140,6 +138,13 @@ void Window::Show()
     if (!widget_ || closed_)
         return;
     visible_ = true;
+    // A window without a bar of its own shows the application's, built when first shown: a
+    // window that stays hidden never pays for it.
+    if (!menuBar_ && !appBarShown_ && GetAppObject() && GetAppObject()->MenuBar()) {
+        appBarShown_ = true;
+        widget_->setMenuBar(RealizeMenuBar(*GetAppObject()->MenuBar(), *this));
+        ApplySize();
+    }
     widget_->show();
     widget_->raise();
     widget_->activateWindow();

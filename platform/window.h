@@ -141,7 +141,7 @@ private:
     std::vector<PushButton*> defaultButtons_;
     PushButton* cancelButton_ = nullptr;
     QEventLoop* modalLoop_ = nullptr;
-    bool built_ = false, closing_ = false, closed_ = false;
+    bool built_ = false, closing_ = false, closed_ = false, appBarShown_ = false;
 
     QString title_;
     std::int32_t width_ = 300, height_ = 300, frame_ = 0;

@@ -6,7 +6,7 @@
 #include "ui/controls_building.h"
 
 #include <QAbstractItemModel>
-#include <QListView>
+#include <QAbstractItemView>
 
 namespace tessary::test {
 namespace {

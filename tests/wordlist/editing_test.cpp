@@ -4,9 +4,9 @@
 #include "ui/module1.h"
 #include "wordlist/maintenance.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QListView>
 #include <QTest>
 
 namespace tessary::test {
@@ -30,7 +30,10 @@ protected:
     }
 
     QLineEdit* Field() const { return static_cast<QLineEdit*>(window->NewWord()->Widget()); }
-    QListView* List() const { return static_cast<QListView*>(window->Wordwell()->Widget()); }
+    QAbstractItemView* List() const
+    {
+        return static_cast<QAbstractItemView*>(window->Wordwell()->Widget());
+    }
     QStringList Rows() const
     {
         QStringList rows;
