@@ -77,6 +77,40 @@ TEST_F(StartupLoad, TheWindowIsLaidOutWithTheFocusInThePatternField)
     EXPECT_EQ(window->MenuBar().get(), static_cast<platform::MenuBar*>(MenuBar1().get()));
 }
 
+TEST_F(StartupLoad, MenuItemAccessorsFindEveryItemOfTheBarAsItsClass)
+{
+    WriteDictionary(QStringList { "word" });
+    Open();
+    const std::pair<const char*, platform::Ref<platform::MenuItem>> items[] = {
+        { "HelpMenu", window->HelpMenu() },
+        { "HelpAbout", window->HelpAbout() },
+        { "HelpShowHelp", window->HelpShowHelp() },
+        { "CheckForUpdateMenu", window->CheckForUpdateMenu() },
+        { "CheckForUpdateCheckNow", window->CheckForUpdateCheckNow() },
+        { "MaintenanceMenu", window->MaintenanceMenu() },
+        { "MaintenanceShow", window->MaintenanceShow() },
+        { "EditMenu", window->EditMenu() },
+        { "EditSelectAll", window->EditSelectAll() },
+        { "UntitledMenu0", window->UntitledMenu0() },
+        { "EditClear", window->EditClear() },
+        { "EditPaste", window->EditPaste() },
+        { "EditCopy", window->EditCopy() },
+        { "EditCut", window->EditCut() },
+        { "UntitledMenu1", window->UntitledMenu1() },
+        { "EditUndo", window->EditUndo() },
+        { "FileMenu", window->FileMenu() },
+        { "FileQuit", window->FileQuit() },
+        { "FilePrintHelp", window->FilePrintHelp() },
+    };
+    for (const auto& [name, item] : items) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->Name, QLatin1String(name));
+    }
+    EXPECT_TRUE(window->HelpAbout());
+    EXPECT_TRUE(window->FileQuit());
+}
+
 TEST_F(StartupLoad, ClosingTheMainWindowQuitsAndSavesTheWordList)
 {
     WriteDictionary(QStringList { "old" });
