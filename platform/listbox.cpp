@@ -27,10 +27,7 @@ bool HasSurrogates(QStringView text)
 // flush runs or before any other change, so that appending costs no relayout per row.
 class RowModel : public QAbstractListModel {
 public:
-    std::vector<QString> rows;
-    // Rows that hold characters beyond the basic plane: while there are none, a row's length in
-    // characters is its length in UTF-16 units, known without reading its text.
-    size_t wideRows = 0;
+    explicit RowModel(ListRows& rows) : rows_(rows) { }
     Qt::Alignment alignment = Qt::AlignLeft;
     std::int32_t alignmentCode = 0;
 
@@ -44,7 +41,7 @@ public:
         if (!index.isValid() || size_t(index.row()) >= shown_)
             return {};
         if (role == Qt::DisplayRole)
-            return rows[size_t(index.row())];
+            return rows_.texts[size_t(index.row())];
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(alignment | Qt::AlignVCenter);
         return {};
@@ -52,8 +49,8 @@ public:
 
     void Append(QString text, bool wide)
     {
-        wideRows += wide;
-        rows.push_back(std::move(text));
+        rows_.wide += wide;
+        rows_.texts.push_back(std::move(text));
         if (!flushPosted_) {
             flushPosted_ = true;
             QCoreApplication::postEvent(this, new QEvent(kFlushEvent));
@@ -62,10 +59,10 @@ public:
 
     void Flush()
     {
-        if (shown_ == rows.size())
+        if (shown_ == rows_.texts.size())
             return;
-        beginInsertRows({}, int(shown_), int(rows.size()) - 1);
-        shown_ = rows.size();
+        beginInsertRows({}, int(shown_), int(rows_.texts.size()) - 1);
+        shown_ = rows_.texts.size();
         endInsertRows();
     }
 
@@ -73,17 +70,17 @@ public:
     {
         Flush();
         beginRemoveRows({}, int(row), int(row));
-        wideRows -= HasSurrogates(rows[row]);
-        rows.erase(rows.begin() + std::ptrdiff_t(row));
-        shown_ = rows.size();
+        rows_.wide -= HasSurrogates(rows_.texts[row]);
+        rows_.texts.erase(rows_.texts.begin() + std::ptrdiff_t(row));
+        shown_ = rows_.texts.size();
         endRemoveRows();
     }
 
     void Clear()
     {
         beginResetModel();
-        rows.clear();
-        wideRows = 0;
+        rows_.texts.clear();
+        rows_.wide = 0;
         shown_ = 0;
         endResetModel();
     }
@@ -91,14 +88,14 @@ public:
     void Sort(bool ascending)
     {
         Flush();
-        std::vector<std::uint32_t> order(rows.size());
+        std::vector<std::uint32_t> order(rows_.texts.size());
         std::iota(order.begin(), order.end(), 0u);
         const auto less = [&](std::uint32_t a, std::uint32_t b) {
-            const int c = TextCompare(rows[a], rows[b]);
+            const int c = TextCompare(rows_.texts[a], rows_.texts[b]);
             return ascending ? c < 0 : c > 0;
         };
         // A sort usually follows one appended row: the ordered front is merged with the sorted
-        // rest, which keeps equal rows in their order and costs a pass instead of n log n.
+        // rest, which keeps equal rows_.texts in their order and costs a pass instead of n log n.
         const auto middle = std::is_sorted_until(order.begin(), order.end(), less);
         if (middle == order.end())
             return;
@@ -106,10 +103,10 @@ public:
         std::inplace_merge(order.begin(), middle, order.end(), less);
 
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-        std::vector<QString> sorted(rows.size());
+        std::vector<QString> sorted(rows_.texts.size());
         for (size_t i = 0; i < order.size(); ++i)
-            sorted[i] = std::move(rows[order[i]]);
-        rows.swap(sorted);
+            sorted[i] = std::move(rows_.texts[order[i]]);
+        rows_.texts.swap(sorted);
         const QModelIndexList before = persistentIndexList();
         if (!before.isEmpty()) {
             std::vector<int> newRow(order.size());
@@ -134,6 +131,7 @@ public:
 
 private:
     static inline const QEvent::Type kFlushEvent = QEvent::Type(QEvent::registerEventType());
+    ListRows& rows_;
     size_t shown_ = 0;
     bool flushPosted_ = false;
 };
@@ -197,11 +195,9 @@ private:
     RowModel& rows_;
 };
 
-const QString emptyText;
-
 } // namespace
 
-Listbox::Listbox(Window& owner) : RectControl(owner), model_(std::make_unique<RowModel>()) { }
+Listbox::Listbox(Window& owner) : RectControl(owner), model_(std::make_unique<RowModel>(rows_)) { }
 
 Listbox::~Listbox()
 {
@@ -231,27 +227,15 @@ void Listbox::AddRow(QString text)
     model_->Append(std::move(text), wide);
 }
 
-const QString& Listbox::Cell(std::int32_t row, std::int32_t column) const
+const QString& Listbox::EmptyCell()
 {
-    if (row < 0 || size_t(row) >= model_->rows.size() || column != 0)
-        return emptyText;
-    return model_->rows[size_t(row)];
-}
-
-std::int32_t Listbox::CellLength(std::int32_t row) const
-{
-    const QString& text = Cell(row, 0);
-    return model_->wideRows == 0 ? std::int32_t(text.size()) : Len(text);
-}
-
-std::int32_t Listbox::ListCount() const
-{
-    return std::int32_t(model_->rows.size());
+    static const QString empty;
+    return empty;
 }
 
 void Listbox::RemoveRow(std::int32_t row)
 {
-    if (row >= 0 && size_t(row) < model_->rows.size())
+    if (row >= 0 && size_t(row) < rows_.texts.size())
         model_->Remove(size_t(row));
 }
 
@@ -336,7 +320,7 @@ void Listbox::SetInitialValue(QByteArrayView text)
         it = converted.insert(converted.end(), { text.toByteArray(), std::move(rows), wide });
     }
     const QString& all = it->rows;
-    model_->rows.reserve(model_->rows.size() + size_t(all.count(u'\r')) + 1);
+    rows_.texts.reserve(rows_.texts.size() + size_t(all.count(u'\r')) + 1);
     qsizetype from = 0;
     while (true) {
         const qsizetype cr = all.indexOf(u'\r', from);

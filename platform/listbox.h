@@ -1,15 +1,25 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/text.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
 class RowModel;
+
+// The texts of a list's rows, kept by the list and shown by its model.
+struct ListRows {
+    std::vector<QString> texts;
+    // Rows that hold characters beyond the basic plane: while there are none, a row's length in
+    // characters is its length in UTF-16 units, known without reading its text.
+    size_t wide = 0;
+};
 
 // A one-column list. Rows are held in a plain vector: AddRow, Cell and ListCount cost no more
 // than the vector's own operations, and the view learns of appended rows in one batch when
@@ -21,10 +31,19 @@ public:
 
     void AddRow(QString text);
     // The text of a cell; an empty text for a row or column outside the list.
-    const QString& Cell(std::int32_t row, std::int32_t column) const;
+    const QString& Cell(std::int32_t row, std::int32_t column) const
+    {
+        if (row < 0 || size_t(row) >= rows_.texts.size() || column != 0)
+            return EmptyCell();
+        return rows_.texts[size_t(row)];
+    }
     // The length of a cell's text in characters (Len), read cheaply.
-    std::int32_t CellLength(std::int32_t row) const;
-    std::int32_t ListCount() const;
+    std::int32_t CellLength(std::int32_t row) const
+    {
+        const QString& text = Cell(row, 0);
+        return rows_.wide == 0 ? std::int32_t(text.size()) : Len(text);
+    }
+    std::int32_t ListCount() const { return std::int32_t(rows_.texts.size()); }
     // Removes a row; a row outside the list (no selection is -1) removes nothing.
     void RemoveRow(std::int32_t row);
     void DeleteAllRows();
@@ -72,6 +91,8 @@ protected:
     void ApplyAll() override;
 
 private:
+    static const QString& EmptyCell();
+    ListRows rows_;
     std::unique_ptr<RowModel> model_;
     std::int32_t sortedColumn_ = -1, sortDirection_ = 1;
     bool border_ = true, scrollBarVertical_ = true, scrollBarHorizontal_ = false;

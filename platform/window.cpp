@@ -107,6 +107,14 @@ void Window::AddControl(QString name, Ref<Control> control)
     controls_.push_back(std::move(control));
 }
 
+Control* Window::FindControl(QStringView name) const
+{
+    for (const Ref<Control>& control : controls_)
+        if (SameName(*control, name))
+            return control.get();
+    return nullptr;
+}
+
 void Window::AddMenuHandler(QString itemName, std::function<bool()> handler)
 {
     menuHandlers_.emplace_back(std::move(itemName), std::move(handler));

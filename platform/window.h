@@ -47,12 +47,9 @@ public:
     // stands (its creation index): one comparison finds it there, else the names are scanned.
     Control* ControlByName(QStringView name, size_t hint = 0) const
     {
-        if (hint < controls_.size() && SameName(*controls_[hint], name))
+        if (hint < controls_.size() && SameName(*controls_[hint], name)) [[likely]]
             return controls_[hint].get();
-        for (const Ref<Control>& control : controls_)
-            if (SameName(*control, name))
-                return control.get();
-        return nullptr;
+        return FindControl(name);
     }
     template<class C> Ref<C> ControlAs(QStringView name, size_t hint = 0) const
     {
@@ -124,6 +121,7 @@ protected:
     virtual bool CancelClose(bool appQuitting);
 
 private:
+    Control* FindControl(QStringView name) const;
     static bool SameName(const Control& control, QStringView name)
     {
         const QString& candidate = control.Name();
@@ -157,13 +155,18 @@ inline Window* GetImplicitWindow(const ClassInfo& cls)
 }
 
 // The window accessor of a class: the open implicit instance, or a new one, built.
-template<class W> Ref<W> ImplicitWindow()
+// Building is kept out of line, so that the usual answer, the open window, costs a load.
+template<class W> [[gnu::noinline]] Ref<W> BuildImplicitWindow()
 {
-    if (Window* open = GetImplicitWindow(W::Class))
-        return Ref<W>(static_cast<W*>(open));
     Ref<W> window(new W);
     window->Constructor(W::Class);
     return window;
+}
+template<class W> inline Ref<W> ImplicitWindow()
+{
+    if (Window* open = GetImplicitWindow(W::Class)) [[likely]]
+        return Ref<W>(static_cast<W*>(open));
+    return BuildImplicitWindow<W>();
 }
 
 // The framework's list of open windows, oldest first.

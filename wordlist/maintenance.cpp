@@ -51,77 +51,7 @@ void Maintenance::CreateControls0()
     CreateControl<platform::Separator>(*this, "Separator1", s.Separator1, false);
 }
 
-Ref<Listbox> Maintenance::Wordwell() const
-{
-    return ControlAs<Listbox>(u"Wordwell", 0);
-}
-
-Ref<Label> Maintenance::StaticText1() const
-{
-    return ControlAs<Label>(u"StaticText1", 1);
-}
-
-Ref<Label> Maintenance::NumWords() const
-{
-    return ControlAs<Label>(u"NumWords", 2);
-}
-
-Ref<PushButton> Maintenance::DeleteWord() const
-{
-    return ControlAs<PushButton>(u"DeleteWord", 3);
-}
-
-Ref<PushButton> Maintenance::AddWord() const
-{
-    return ControlAs<PushButton>(u"AddWord", 4);
-}
-
-Ref<TextField> Maintenance::NewWord() const
-{
-    return ControlAs<TextField>(u"NewWord", 5);
-}
-
-Ref<PushButton> Maintenance::AddFile() const
-{
-    return ControlAs<PushButton>(u"AddFile", 6);
-}
-
-Ref<Label> Maintenance::Count() const
-{
-    return ControlAs<Label>(u"Count", 7);
-}
-
-Ref<Label> Maintenance::Warning() const
-{
-    return ControlAs<Label>(u"Warning", 8);
-}
-
-Ref<PushButton> Maintenance::Default() const
-{
-    return ControlAs<PushButton>(u"Default", 9);
-}
-
-Ref<Listbox> Maintenance::Wordwell2() const
-{
-    return ControlAs<Listbox>(u"Wordwell2", 10);
-}
-
-Ref<PushButton> Maintenance::DevTest() const
-{
-    return ControlAs<PushButton>(u"DevTest", 11);
-}
-
-Ref<platform::Separator> Maintenance::Separator1() const
-{
-    return ControlAs<platform::Separator>(u"Separator1", 12);
-}
-
 } // namespace wordlist
-
-Ref<wordlist::Maintenance> Maintenance()
-{
-    return platform::ImplicitWindow<wordlist::Maintenance>();
-}
 
 void UpdateWordCount()
 {

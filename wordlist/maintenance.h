@@ -19,19 +19,55 @@ public:
     void CreateControls() override;
     void CreateControls0();
 
-    platform::Ref<platform::Listbox> Wordwell() const;
-    platform::Ref<platform::Label> StaticText1() const;
-    platform::Ref<platform::Label> NumWords() const;
-    platform::Ref<platform::PushButton> DeleteWord() const;
-    platform::Ref<platform::PushButton> AddWord() const;
-    platform::Ref<platform::TextField> NewWord() const;
-    platform::Ref<platform::PushButton> AddFile() const;
-    platform::Ref<platform::Label> Count() const;
-    platform::Ref<platform::Label> Warning() const;
-    platform::Ref<platform::PushButton> Default() const;
-    platform::Ref<platform::Listbox> Wordwell2() const;
-    platform::Ref<platform::PushButton> DevTest() const;
-    platform::Ref<platform::Separator> Separator1() const;
+    platform::Ref<platform::Listbox> Wordwell() const
+    {
+        return ControlAs<platform::Listbox>(u"Wordwell", 0);
+    }
+    platform::Ref<platform::Label> StaticText1() const
+    {
+        return ControlAs<platform::Label>(u"StaticText1", 1);
+    }
+    platform::Ref<platform::Label> NumWords() const
+    {
+        return ControlAs<platform::Label>(u"NumWords", 2);
+    }
+    platform::Ref<platform::PushButton> DeleteWord() const
+    {
+        return ControlAs<platform::PushButton>(u"DeleteWord", 3);
+    }
+    platform::Ref<platform::PushButton> AddWord() const
+    {
+        return ControlAs<platform::PushButton>(u"AddWord", 4);
+    }
+    platform::Ref<platform::TextField> NewWord() const
+    {
+        return ControlAs<platform::TextField>(u"NewWord", 5);
+    }
+    platform::Ref<platform::PushButton> AddFile() const
+    {
+        return ControlAs<platform::PushButton>(u"AddFile", 6);
+    }
+    platform::Ref<platform::Label> Count() const { return ControlAs<platform::Label>(u"Count", 7); }
+    platform::Ref<platform::Label> Warning() const
+    {
+        return ControlAs<platform::Label>(u"Warning", 8);
+    }
+    platform::Ref<platform::PushButton> Default() const
+    {
+        return ControlAs<platform::PushButton>(u"Default", 9);
+    }
+    platform::Ref<platform::Listbox> Wordwell2() const
+    {
+        return ControlAs<platform::Listbox>(u"Wordwell2", 10);
+    }
+    platform::Ref<platform::PushButton> DevTest() const
+    {
+        return ControlAs<platform::PushButton>(u"DevTest", 11);
+    }
+    platform::Ref<platform::Separator> Separator1() const
+    {
+        return ControlAs<platform::Separator>(u"Separator1", 12);
+    }
 
     void Wordwell_Open(platform::Listbox& sender);
     bool Wordwell_CellClick(platform::Listbox& sender, std::int32_t row, std::int32_t column,
@@ -54,7 +90,10 @@ public:
 } // namespace wordlist
 
 // The word-list window's accessor: the open window, or a new one, built hidden.
-platform::Ref<wordlist::Maintenance> Maintenance();
+inline platform::Ref<wordlist::Maintenance> Maintenance()
+{
+    return platform::ImplicitWindow<wordlist::Maintenance>();
+}
 
 // The count update that ends every change of the word list: Module1.NoWords takes the row
 // count of the word list, and the window's NumWords label shows it.
