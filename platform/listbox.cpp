@@ -321,16 +321,15 @@ void Listbox::SetInitialValue(QByteArrayView text)
     }
     const QString& all = it->rows;
     rows_.texts.reserve(rows_.texts.size() + size_t(all.count(u'\r')) + 1);
+    const QChar* chars = all.constData();
     qsizetype from = 0;
-    while (true) {
-        const qsizetype cr = all.indexOf(u'\r', from);
-        const qsizetype end = cr < 0 ? all.size() : cr;
-        const QStringView row(all.constData() + from, end - from);
+    for (qsizetype i = 0; i <= all.size(); ++i) {
+        if (i < all.size() && chars[i] != u'\r')
+            continue;
+        const QStringView row(chars + from, i - from);
         model_->Append(
             QString::fromRawData(row.data(), row.size()), it->wide && HasSurrogates(row));
-        if (cr < 0)
-            break;
-        from = cr + 1;
+        from = i + 1;
     }
 }
 
