@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <string>
@@ -371,6 +372,20 @@ TEST_F(Windows, ReturnPressesTheLatestDefaultButton)
     QTest::keyClick(window->Entry()->Widget(), Qt::Key_Return);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(probe.ok, 1);
+}
+
+TEST_F(Windows, ShowModalReturnsOnceTheWindowHasClosedWhileEventsGoOn)
+{
+    const Ref<ProbeWindow> window = Probe();
+    bool ranInside = false;
+    QTimer::singleShot(0, [&] {
+        ranInside = window->IsOpen() && window->Widget()->isModal();
+        window->Cancel()->Push();
+    });
+    window->ShowModal();
+    EXPECT_TRUE(ranInside);
+    EXPECT_FALSE(window->IsOpen());
+    EXPECT_EQ(probe.cancel, 1);
 }
 
 } // namespace
