@@ -25,7 +25,7 @@ public:
     }
     Ref<Listbox> List() const { return ControlAs<Listbox>(u"List"); }
 };
-platform::ClassInfo ListWindow::Class{"ListWindow.ListWindow"};
+platform::ClassInfo ListWindow::Class { "ListWindow.ListWindow" };
 
 class ListboxSort : public TessaryTest {
 protected:
@@ -53,15 +53,17 @@ TEST_F(ListboxSort, OrdersWithoutCaseAndKeepsEqualRowsInTheirOrder)
         int direction = 1;
     };
     const Case cases[] = {
-        {"capitals sort among lower case", {"b", "C", "a"}, {"a", "b", "C"}},
-        {"equal without case keep their order", {"b", "Apple", "apple", "APPLE", "a"},
-         {"a", "Apple", "apple", "APPLE", "b"}},
-        {"one appended row goes to its place", {"a", "c", "e", "g", "d"}, {"a", "c", "d", "e", "g"}},
-        {"duplicates stand together", {"zebra", "apple", "zebra"}, {"apple", "zebra", "zebra"}},
-        {"descending", {"a", "c", "b"}, {"c", "b", "a"}, -1},
-        {"empty list", {}, {}},
-        {"non-ASCII letters by case folding", {"Ébène", "ça", "Zoo", "éclair"},
-         {"Zoo", "ça", "Ébène", "éclair"}},
+        { "capitals sort among lower case", { "b", "C", "a" }, { "a", "b", "C" } },
+        { "equal without case keep their order", { "b", "Apple", "apple", "APPLE", "a" },
+            { "a", "Apple", "apple", "APPLE", "b" } },
+        { "one appended row goes to its place", { "a", "c", "e", "g", "d" },
+            { "a", "c", "d", "e", "g" } },
+        { "duplicates stand together", { "zebra", "apple", "zebra" },
+            { "apple", "zebra", "zebra" } },
+        { "descending", { "a", "c", "b" }, { "c", "b", "a" }, -1 },
+        { "empty list", {}, {} },
+        { "non-ASCII letters by case folding", { "Ébène", "ça", "Zoo", "éclair" },
+            { "Zoo", "ça", "Ébène", "éclair" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,7 +74,7 @@ TEST_F(ListboxSort, OrdersWithoutCaseAndKeepsEqualRowsInTheirOrder)
 TEST_F(ListboxSort, ASelectedRowStaysSelectedWhenItMoves)
 {
     const Ref<Listbox> list = platform::ImplicitWindow<ListWindow>()->List();
-    for (const char* row : {"b", "c", "a"})
+    for (const char* row : { "b", "c", "a" })
         list->AddRow(row);
     list->SetListIndex(1);
     list->SetSortedColumn(0);

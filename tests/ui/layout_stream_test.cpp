@@ -432,9 +432,7 @@ INSTANTIATE_TEST_SUITE_P(LayoutStreams, BrokenStream,
               "abc"),
             false },
         // A NUL inside a name must not let a shorter property name match it.
-        Broken { "NameWithANul",
-            B("Top\0Secret \x00\x00\x00\x01"),
-            false }),
+        Broken { "NameWithANul", B("Top\0Secret \x00\x00\x00\x01"), false }),
     [](const testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
 
 TEST_F(LayoutStreams, BrokenWindowStreamStopsTheApplication)
