@@ -38,10 +38,7 @@ protected:
         list->SetSortedColumn(0);
         list->SetColumnSortDirection(0, direction);
         list->Sort();
-        QStringList sorted;
-        for (int i = 0; i < list->ListCount(); ++i)
-            sorted << list->Cell(i, 0);
-        return sorted;
+        return Rows(*list);
     }
 };
 

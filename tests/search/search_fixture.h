@@ -41,13 +41,7 @@ protected:
         QTest::keyClick(Field(), Qt::Key_Return);
         return Results();
     }
-    QStringList Results() const
-    {
-        QStringList rows;
-        for (int i = 0; i < window->MyList()->ListCount(); ++i)
-            rows << window->MyList()->Cell(i, 0);
-        return rows;
-    }
+    QStringList Results() const { return Rows(*window->MyList()); }
 
     platform::Ref<search::Window1> window;
 };

@@ -34,10 +34,7 @@ TEST_F(StartupLoad, NormalStartLoadsTheFileOnceInFileOrder)
     WriteDictionary(QStringList { "zulu", "alpha", "Mike", "alpha" });
     const QByteArray before = ReadDictionary();
     Open();
-    QStringList rows;
-    for (int i = 0; i < Maintenance()->Wordwell()->ListCount(); ++i)
-        rows << Maintenance()->Wordwell()->Cell(i, 0);
-    EXPECT_EQ(rows, (QStringList { "zulu", "alpha", "Mike", "alpha" }));
+    EXPECT_EQ(Rows(*Maintenance()->Wordwell()), (QStringList { "zulu", "alpha", "Mike", "alpha" }));
     EXPECT_EQ(Maintenance()->NumWords()->Text(), u"4");
     EXPECT_EQ(ReadDictionary(), before);
 }

@@ -79,6 +79,14 @@ void TessaryTest::AnswerMessageBoxes()
     });
 }
 
+QStringList Rows(const platform::Listbox& list)
+{
+    QStringList rows;
+    for (int i = 0; i < list.ListCount(); ++i)
+        rows << list.Cell(i, 0);
+    return rows;
+}
+
 void CloseAllWindows()
 {
     std::vector<platform::Ref<platform::Window>> windows = platform::OpenWindows();

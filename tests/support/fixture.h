@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/files.h"
+#include "platform/listbox.h"
 
 #include <QByteArray>
 #include <QString>
@@ -32,6 +33,9 @@ protected:
 
     std::unique_ptr<QTemporaryDir> config;
 };
+
+// The texts of a list's rows, in row order.
+QStringList Rows(const platform::Listbox& list);
 
 // Closes every open window through the normal path, newest first.
 void CloseAllWindows();

@@ -18,14 +18,6 @@ namespace {
 
 using platform::Ref;
 
-QStringList Rows(const platform::Listbox& list)
-{
-    QStringList rows;
-    for (int i = 0; i < list.ListCount(); ++i)
-        rows << list.Cell(i, 0);
-    return rows;
-}
-
 class DictionaryFile : public TessaryTest { };
 
 TEST_F(DictionaryFile, LoadsEveryKindOfFileWithoutCrashing)

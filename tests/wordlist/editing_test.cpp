@@ -34,13 +34,7 @@ protected:
     {
         return static_cast<QAbstractItemView*>(window->Wordwell()->Widget());
     }
-    QStringList Rows() const
-    {
-        QStringList rows;
-        for (int i = 0; i < window->Wordwell()->ListCount(); ++i)
-            rows << window->Wordwell()->Cell(i, 0);
-        return rows;
-    }
+    QStringList Rows() const { return test::Rows(*window->Wordwell()); }
     void Type(const QString& word) const
     {
         Field()->setFocus();
