@@ -21,8 +21,15 @@ void Maintenance::getPlistSimple()
     if (!file->Exists())
         return;
     const Ref<platform::TextInputStream> in = file->OpenAsTextFile();
-    if (!in)
+    if (!in) {
+        // Saving over a list that could not be read would lose it: this window leaves it alone.
+        if (!fileUnreadable_)
+            platform::MsgBox(QStringLiteral("The word list in \"%1\" could not be read. Tessary "
+                                            "leaves that file as it is and will not save over it.")
+                                 .arg(file->NativePath()));
+        fileUnreadable_ = true;
         return;
+    }
     const Ref<platform::Listbox> words = Wordwell();
     for (QString line = in->ReadLine(); !line.isEmpty(); line = in->ReadLine())
         words->AddRow(std::move(line));
@@ -31,6 +38,8 @@ void Maintenance::getPlistSimple()
 
 void Maintenance::savePlistSimple()
 {
+    if (fileUnreadable_)
+        return;
     const Ref<platform::FolderItem> file = DictionaryFile();
     // The new file takes the old one's place only once it is complete, so nothing is deleted
     // first: a crash, a kill or a full disk in the middle leaves the last good list.

@@ -85,6 +85,10 @@ public:
     void getPlistSimple();
     // Replaces the dictionary file with the rows of Wordwell; tells the user when it cannot.
     void savePlistSimple();
+
+private:
+    // The file exists but could not be read: it is left alone.
+    bool fileUnreadable_ = false;
 };
 
 } // namespace wordlist

@@ -132,6 +132,25 @@ TEST_F(DictionaryFile, AnUnwritableFolderIsReportedNotIgnored)
     EXPECT_TRUE(messages[0].contains("could not be saved"));
 }
 
+TEST_F(DictionaryFile, AFileThatCannotBeReadIsReportedOnceAndNeverSavedOver)
+{
+    AnswerMessageBoxes();
+    // Something that exists under the file's name but cannot be read as a file.
+    ASSERT_TRUE(QDir(config->path()).mkdir("tessarydictionary.txt"));
+    QFile inside(DictionaryPath() + "/kept");
+    ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+    inside.close();
+    const Ref<wordlist::Maintenance> window = Maintenance();
+    window->getPlistSimple();
+    EXPECT_EQ(window->Wordwell()->ListCount(), 0);
+    window->Wordwell()->AddRow("new");
+    window->Close();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("could not be read")) << messages[0].toStdString();
+    EXPECT_TRUE(QFileInfo(DictionaryPath()).isDir());
+    EXPECT_TRUE(inside.exists());
+}
+
 TEST_F(DictionaryFile, AProcessKilledInTheMiddleOfASaveLeavesTheOldFileWhole)
 {
     WriteDictionary(QStringList { "old", "list" });
