@@ -28,7 +28,7 @@ bool HasSurrogates(QStringView text)
 class RowModel : public QAbstractListModel {
 public:
     explicit RowModel(ListRows& rows) : rows_(rows) { }
-    Qt::Alignment alignment = Qt::AlignLeft;
+    // 0 default (left), 1 left, 2 right, 3 centred.
     std::int32_t alignmentCode = 0;
 
     int rowCount(const QModelIndex& parent) const override
@@ -43,8 +43,15 @@ public:
         if (role == Qt::DisplayRole)
             return rows_.texts[size_t(index.row())];
         if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(alignment | Qt::AlignVCenter);
+            return QVariant::fromValue(Alignment() | Qt::AlignVCenter);
         return {};
+    }
+
+    Qt::Alignment Alignment() const
+    {
+        return alignmentCode == 2 ? Qt::AlignRight
+            : alignmentCode == 3  ? Qt::AlignHCenter
+                                  : Qt::AlignLeft;
     }
 
     void Append(QString text, bool wide)
@@ -288,9 +295,6 @@ void Listbox::SetColumnAlignment(std::int32_t column, std::int32_t alignment)
     if (column != 0)
         return;
     model_->alignmentCode = alignment;
-    model_->alignment = alignment == 2 ? Qt::AlignRight
-        : alignment == 3               ? Qt::AlignHCenter
-                                       : Qt::AlignLeft;
     if (widget_)
         widget_->update();
 }

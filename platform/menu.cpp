@@ -15,44 +15,35 @@ namespace platform {
 
 namespace {
 
+// An Edit command on a text control of either kind; `clear` removes the selection.
+template<class Edit> bool EditText(Edit* edit, QStringView name, void (*clear)(Edit*))
+{
+    if (name == u"EditUndo")
+        edit->undo();
+    else if (name == u"EditCut")
+        edit->cut();
+    else if (name == u"EditCopy")
+        edit->copy();
+    else if (name == u"EditPaste")
+        edit->paste();
+    else if (name == u"EditClear")
+        clear(edit);
+    else if (name == u"EditSelectAll")
+        edit->selectAll();
+    else
+        return false;
+    return true;
+}
+
 // The Edit commands that the framework itself carries out on the focused text control.
 bool RunEditCommand(QStringView name)
 {
     QWidget* focus = QApplication::focusWidget();
-    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-        if (name == u"EditUndo")
-            line->undo();
-        else if (name == u"EditCut")
-            line->cut();
-        else if (name == u"EditCopy")
-            line->copy();
-        else if (name == u"EditPaste")
-            line->paste();
-        else if (name == u"EditClear")
-            line->del();
-        else if (name == u"EditSelectAll")
-            line->selectAll();
-        else
-            return false;
-        return true;
-    }
-    if (auto* text = qobject_cast<QPlainTextEdit*>(focus)) {
-        if (name == u"EditUndo")
-            text->undo();
-        else if (name == u"EditCut")
-            text->cut();
-        else if (name == u"EditCopy")
-            text->copy();
-        else if (name == u"EditPaste")
-            text->paste();
-        else if (name == u"EditClear")
-            text->textCursor().removeSelectedText();
-        else if (name == u"EditSelectAll")
-            text->selectAll();
-        else
-            return false;
-        return true;
-    }
+    if (auto* line = qobject_cast<QLineEdit*>(focus))
+        return EditText<QLineEdit>(line, name, [](QLineEdit* edit) { edit->del(); });
+    if (auto* text = qobject_cast<QPlainTextEdit*>(focus))
+        return EditText<QPlainTextEdit>(
+            text, name, [](QPlainTextEdit* edit) { edit->textCursor().removeSelectedText(); });
     return false;
 }
 
