@@ -17,9 +17,10 @@
 namespace platform {
 
 namespace {
-bool HasSurrogates(QStringView text)
+// Whether the text's length in characters differs from its length in UTF-16 units.
+bool IsWide(QStringView text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+    return Len(text) != text.size();
 }
 } // namespace
 
@@ -77,7 +78,7 @@ public:
     {
         Flush();
         beginRemoveRows({}, int(row), int(row));
-        rows_.wide -= HasSurrogates(rows_.texts[row]);
+        rows_.wide -= IsWide(rows_.texts[row]);
         rows_.texts.erase(rows_.texts.begin() + std::ptrdiff_t(row));
         shown_ = rows_.texts.size();
         endRemoveRows();
@@ -102,7 +103,7 @@ public:
             return ascending ? c < 0 : c > 0;
         };
         // A sort usually follows one appended row: the ordered front is merged with the sorted
-        // rest, which keeps equal rows_.texts in their order and costs a pass instead of n log n.
+        // rest, which keeps equal rows in their order and costs a pass instead of n log n.
         const auto middle = std::is_sorted_until(order.begin(), order.end(), less);
         if (middle == order.end())
             return;
@@ -230,7 +231,7 @@ void Listbox::ApplyAll()
 
 void Listbox::AddRow(QString text)
 {
-    const bool wide = HasSurrogates(text);
+    const bool wide = IsWide(text);
     model_->Append(std::move(text), wide);
 }
 
@@ -320,7 +321,7 @@ void Listbox::SetInitialValue(QByteArrayView text)
         [&](const Converted& entry) { return entry.text == text; });
     if (it == converted.end()) {
         QString rows = QString::fromUtf8(text);
-        const bool wide = HasSurrogates(rows);
+        const bool wide = IsWide(rows);
         it = converted.insert(converted.end(), { text.toByteArray(), std::move(rows), wide });
     }
     const QString& all = it->rows;
@@ -331,8 +332,7 @@ void Listbox::SetInitialValue(QByteArrayView text)
         if (i < all.size() && chars[i] != u'\r')
             continue;
         const QStringView row(chars + from, i - from);
-        model_->Append(
-            QString::fromRawData(row.data(), row.size()), it->wide && HasSurrogates(row));
+        model_->Append(QString::fromRawData(row.data(), row.size()), it->wide && IsWide(row));
         from = i + 1;
     }
 }

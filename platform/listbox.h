@@ -66,6 +66,7 @@ public:
 
     // The initial rows: one row per CR-separated piece of the text.
     void SetInitialValue(QByteArrayView text);
+    // The initial text is not kept: once applied, it is the rows.
     QByteArrayView InitialValue() const { return {}; }
 
     bool Border() const { return border_; }

@@ -4,37 +4,20 @@
 #include "ui/module1.h"
 #include "wordlist/maintenance.h"
 
-#include <vector>
+#include <QList>
 
 namespace tessary::search {
 
 using platform::Ref;
 
-namespace {
-
-// A text's characters as code points, the unit in which patterns and words are compared.
-std::vector<char32_t> CodePoints(QStringView text)
-{
-    std::vector<char32_t> points;
-    points.reserve(size_t(text.size()));
-    for (qsizetype k = 0; k < text.size(); ++k) {
-        char32_t c = text[k].unicode();
-        if (QChar::isHighSurrogate(c) && k + 1 < text.size() && text[k + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[k], text[k + 1]);
-            ++k;
-        }
-        points.push_back(c);
-    }
-    return points;
-}
-
-} // namespace
-
 void Window1::SearchForWord()
 {
     const QString s = TryThis()->Text();
     const int n = platform::Len(s);
-    const std::vector<char32_t> pattern = CodePoints(s);
+    // Folded once: the wildcards fold to themselves, and each letter is compared folded.
+    QList<uint> pattern = s.toUcs4();
+    for (uint& c : pattern)
+        c = platform::FoldChar(c);
 
     std::int32_t i = Module1::P;
     while (i <= Maintenance()->Wordwell()->ListCount() - 1) {
@@ -45,14 +28,12 @@ void Window1::SearchForWord()
         const QString t = fits ? words->Cell(i, 0) : QString();
         if (fits) {
             const bool plain = t.size() == n;
-            std::vector<char32_t> wordPoints;
-            if (!plain)
-                wordPoints = CodePoints(t);
+            const QList<uint> wordPoints = plain ? QList<uint>() : t.toUcs4();
             for (int j = 0; j < n; ++j) {
-                const char32_t p = pattern[size_t(j)];
+                const char32_t p = pattern[j];
                 if (p != U'?' && p != U'/') {
-                    const char32_t w = plain ? t[j].unicode() : wordPoints[size_t(j)];
-                    if (platform::FoldChar(p) != platform::FoldChar(w)) {
+                    const char32_t w = plain ? t[j].unicode() : wordPoints[j];
+                    if (p != platform::FoldChar(w)) {
                         fits = false;
                         break;
                     }

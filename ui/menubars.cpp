@@ -16,7 +16,6 @@ Ref<ui::MenuBar2> menuBar2Instance;
 template<class Bar> void ReleaseBar(Ref<Bar>& instance)
 {
     Ref<Bar> held = std::move(instance);
-    instance = nullptr;
 }
 
 } // namespace
