@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "help/about_box.h"
 #include "wordlist/maintenance.h"
 
 namespace tessary {
@@ -16,8 +17,8 @@ bool App::MaintenanceShow_Action()
     return false;
 }
 
-// The self-test, About and help windows arrive with their own work; until then these commands
-// are registered by name and show nothing.
+// The self-test and help windows arrive with their own work; until then these commands are
+// registered by name and show nothing.
 bool App::CheckForUpdateCheckNow_Action()
 {
     return false;
@@ -25,6 +26,7 @@ bool App::CheckForUpdateCheckNow_Action()
 
 bool App::HelpAbout_Action()
 {
+    AboutBox()->Show();
     return false;
 }
 

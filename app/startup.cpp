@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/app.h"
+#include "help/about_box.h"
 #include "platform/runtime.h"
 #include "search/window1.h"
 #include "ui/menubars.h"
@@ -65,7 +66,7 @@ void LateStartup()
 void InitializeSystemClasses()
 {
     platform::InitializeClasses({ &app::App::Class, &search::Window1::Class, &ui::MenuBar1::Class,
-        &wordlist::Maintenance::Class, &ui::MenuBar2::Class });
+        &wordlist::Maintenance::Class, &help::AboutBox::Class, &ui::MenuBar2::Class });
 }
 
 void Main(void (*earlyStartup)())

@@ -24,12 +24,13 @@ public:
     // The registered item names, in registration order.
     std::vector<QString> MenuHandlerNames() const;
 
-    // The running version, from the build.
+    // The running version, from the build. The long version text is virtual so that a test's
+    // application object can report another one.
     std::int32_t MajorVersion() const;
     std::int32_t MinorVersion() const;
     std::int32_t BugVersion() const;
     QString ShortVersion() const;
-    QString LongVersion() const;
+    virtual QString LongVersion() const;
 
     std::span<const PropertyDef> Properties() const override { return {}; }
 

@@ -174,7 +174,7 @@ void RectControl::ApplyFont()
     font.setItalic(italic_);
     font.setUnderline(underline_);
     if (textSize_ > 0)
-        font.setPointSizeF(textSize_);
+        font.setPixelSize(qMax(1, qRound(textSize_)));
     widget_->setFont(font);
 }
 

@@ -85,7 +85,8 @@ public:
     void SetItalic(bool v);
     bool Underline() const { return underline_; }
     void SetUnderline(bool v);
-    // TextSize 0 is the platform's standard size; TextUnit 0 counts sizes in points.
+    // TextSize 0 is the platform's standard size. TextUnit 0 counts sizes in the layouts' own
+    // unit, one to a pixel, so that a text keeps its size against the control around it.
     double TextSize() const { return textSize_; }
     void SetTextSize(double v);
     std::int32_t TextUnit() const { return textUnit_; }

@@ -87,6 +87,25 @@ QStringList Rows(const platform::Listbox& list)
     return rows;
 }
 
+QVariantMap AllProperties(const platform::Object& object)
+{
+    QVariantMap all;
+    for (const platform::PropertyDef& def : object.Properties())
+        all.insert(QString::fromLatin1(def.name), object.Property(def.name));
+    return all;
+}
+
+void ExpectSameProperties(const QVariantMap& a, const QVariantMap& b, const QStringList& except)
+{
+    ASSERT_EQ(a.keys(), b.keys());
+    for (auto it = a.begin(); it != a.end(); ++it) {
+        if (except.contains(it.key()))
+            continue;
+        SCOPED_TRACE(it.key().toStdString());
+        EXPECT_EQ(it.value(), b.value(it.key()));
+    }
+}
+
 void CloseAllWindows()
 {
     std::vector<platform::Ref<platform::Window>> windows = platform::OpenWindows();

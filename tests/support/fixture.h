@@ -2,11 +2,13 @@
 
 #include "platform/files.h"
 #include "platform/listbox.h"
+#include "platform/object.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantMap>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,11 @@ protected:
 
 // The texts of a list's rows, in row order.
 QStringList Rows(const platform::Listbox& list);
+
+// Every property the object's class declares, with its value, so that two objects compare whole.
+QVariantMap AllProperties(const platform::Object& object);
+// Expects the same property values in both, but for the names in `except`.
+void ExpectSameProperties(const QVariantMap& a, const QVariantMap& b, const QStringList& except);
 
 // Closes every open window through the normal path, newest first.
 void CloseAllWindows();

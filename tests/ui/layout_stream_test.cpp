@@ -71,26 +71,6 @@ protected:
     Ref<HostWindow> host;
 };
 
-// Every property the class declares, with its value, so that two objects compare whole.
-QVariantMap AllProperties(const platform::Object& object)
-{
-    QVariantMap all;
-    for (const platform::PropertyDef& def : object.Properties())
-        all.insert(QString::fromLatin1(def.name), object.Property(def.name));
-    return all;
-}
-
-void ExpectSameProperties(const QVariantMap& a, const QVariantMap& b, const QStringList& except)
-{
-    ASSERT_EQ(a.keys(), b.keys());
-    for (auto it = a.begin(); it != a.end(); ++it) {
-        if (except.contains(it.key()))
-            continue;
-        SCOPED_TRACE(it.key().toStdString());
-        EXPECT_EQ(it.value(), b.value(it.key()));
-    }
-}
-
 TEST(StreamWriter, EncodesEachValueTypeAfterItsName)
 {
     using W = ui::StreamWriter;
