@@ -1,7 +1,9 @@
 #include "bench/child_modes.h"
 
 #include "app/startup.h"
+#include "bench/child_process.h"
 #include "bench/event_loop.h"
+#include "bench/plain_qt.h"
 #include "platform/runtime.h"
 #include "wordlist/maintenance.h"
 
@@ -10,7 +12,6 @@
 
 #include <cstdlib>
 #include <string_view>
-#include <unistd.h>
 
 namespace tessary::bench {
 
@@ -27,8 +28,21 @@ int RunBareQt(int argc, char** argv)
     QWidget window;
     window.resize(300, 400);
     window.show();
-    // Straight out, like the Tessary run: neither pays for tearing down.
-    WhenLoopIdle([] { _exit(0); });
+    WhenLoopIdle([] { ExitChild(0); });
+    QApplication::exec();
+    return kLoopEnded;
+}
+
+int RunPlainQt(char* program, const char* configFolder, int expectedWords)
+{
+    qputenv("XDG_CONFIG_HOME", configFolder);
+    int argc = 1;
+    char* argv[] = { program, nullptr };
+    QApplication app(argc, argv);
+    const PlainQt windows;
+    WhenLoopIdle([&windows, expectedWords] {
+        ExitChild(windows.WordCount() == expectedWords ? 0 : kWrongWordCount);
+    });
     QApplication::exec();
     return kLoopEnded;
 }
@@ -41,7 +55,7 @@ int RunTessary(char* program, const char* configFolder, int expectedWords)
     platform::Framework framework(argc, argv);
     InitializeSystemClasses();
     WhenLoopIdle([expectedWords] {
-        _exit(Maintenance()->Wordwell()->ListCount() == expectedWords ? 0 : kWrongWordCount);
+        ExitChild(Maintenance()->Wordwell()->ListCount() == expectedWords ? 0 : kWrongWordCount);
     });
     Main();
     return kLoopEnded;
@@ -59,6 +73,8 @@ int RunChild(int argc, char** argv)
     const std::string_view mode = argv[2];
     if (mode == "bare" && argc == 3)
         return RunBareQt(argc, argv);
+    if (mode == "plain" && argc == 5)
+        return RunPlainQt(argv[0], argv[3], std::atoi(argv[4]));
     if (mode == "tessary" && argc == 5)
         return RunTessary(argv[0], argv[3], std::atoi(argv[4]));
     return kBadArguments;

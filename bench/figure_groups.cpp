@@ -5,9 +5,11 @@ namespace tessary::bench {
 const std::vector<FigureGroup>& FigureGroups()
 {
     static const std::vector<FigureGroup> groups {
-        { { "startup_bare_qt_ms", "startup_shell_ms", "startup_shell_ratio", "startup_normal_ms",
-              "startup_normal_ratio", "startup_first_ms", "startup_first_ratio",
-              "startup_normal_1m_ms" },
+        { { "startup_bare_qt_ms", "startup_plain_qt_ms", "startup_plain_qt_default_ms",
+              "startup_shell_ms", "startup_shell_vs_plain", "startup_shell_ratio",
+              "startup_normal_ms", "startup_normal_vs_plain", "startup_normal_ratio",
+              "startup_normal_rss_ratio", "startup_first_ms", "startup_first_ratio",
+              "startup_plain_qt_1m_ms", "startup_normal_1m_ms", "startup_1m_vs_plain" },
             &StartupFigures },
         { { "search_meet_ms", "search_7wild_ms", "scan_baseline_ms", "search_meet_ratio" },
             &SearchFigures },

@@ -17,8 +17,9 @@ struct FigureGroup {
 // Every group, in the order of a whole run.
 const std::vector<FigureGroup>& FigureGroups();
 
-// Whole processes from spawn to an idle event loop: a bare Qt window and Tessary with an
-// empty, the default and a million-word dictionary file, and with none (the first start).
+// Whole processes from spawn to an idle event loop: a bare Qt window; Tessary with an empty, the
+// default and a million-word dictionary file, and with none (the first start); and the same
+// windows written with Qt widgets by hand, with the same files.
 void StartupFigures(const Report& report, Corpus& corpus);
 // The search through the Start button on the default set, beside a plain scan of the same words.
 void SearchFigures(const Report& report, Corpus& corpus);

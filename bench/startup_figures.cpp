@@ -6,14 +6,14 @@
 #include <QFileInfo>
 
 #include <functional>
-#include <iterator>
+#include <span>
 
 namespace tessary::bench {
 
 namespace {
 
 constexpr int kRounds = 24;
-constexpr int kMillionRounds = 5;
+constexpr int kMillionRounds = 8;
 
 // One kind of timed process. Round 0 warms the caches (libraries, fonts, files) and is not
 // counted.
@@ -32,6 +32,7 @@ public:
 
     bool Wanted() const { return wanted_; }
     double MedianMs() const { return Median(ms_); }
+    double MedianPeakMiB() const { return Median(peakMiB_); }
 
     void Run(int round)
     {
@@ -39,19 +40,32 @@ public:
             return;
         if (before_)
             before_();
-        const double time = TimeChildMs(arguments_);
+        const ChildCost cost = TimeChild(arguments_);
         if (after_)
             after_();
-        if (round > 0)
-            ms_.push_back(time);
+        if (round > 0) {
+            ms_.push_back(cost.ms);
+            peakMiB_.push_back(cost.peakMiB);
+        }
     }
 
 private:
     bool wanted_;
     QStringList arguments_;
     std::function<void()> before_, after_;
-    std::vector<double> ms_;
+    std::vector<double> ms_, peakMiB_;
 };
+
+// Every kind runs in every round, and the kind that starts a round rotates: a run is slower
+// after a heavier one (the caches hold less of it), so each kind follows each other one equally
+// often.
+void RunRotation(std::span<TimedRun* const> kinds, int rounds)
+{
+    const size_t count = kinds.size();
+    for (int round = 0; round <= rounds; ++round)
+        for (size_t k = 0; k < count; ++k)
+            kinds[(size_t(round) + k) % count]->Run(round);
+}
 
 QString DictionaryPath(const QString& folder)
 {
@@ -68,9 +82,19 @@ QString DictionaryFolder(const QString& name, const QByteArray& dictionary)
     return folder;
 }
 
+QStringList ChildRun(const char* mode, const QString& folder, int words)
+{
+    return { QStringLiteral("--child"), QString::fromLatin1(mode), folder, QString::number(words) };
+}
+
 QStringList TessaryRun(const QString& folder, int words)
 {
-    return { QStringLiteral("--child"), QStringLiteral("tessary"), folder, QString::number(words) };
+    return ChildRun("tessary", folder, words);
+}
+
+QStringList PlainRun(const QString& folder, int words)
+{
+    return ChildRun("plain", folder, words);
 }
 
 QByteArray ReadFile(const QString& path)
@@ -83,11 +107,15 @@ QByteArray ReadFile(const QString& path)
 
 void StartupFigures(const Report& report, Corpus& corpus)
 {
-    TimedRun shell { report.WantsAny({ "startup_shell_ms", "startup_shell_ratio" }),
-        TessaryRun(DictionaryFolder(QStringLiteral("start-empty"), {}), 0) };
-    TimedRun normal { report.WantsAny({ "startup_normal_ms", "startup_normal_ratio" }),
-        TessaryRun(DictionaryFolder(QStringLiteral("start-default"), corpus.DefaultFile()),
-            Corpus::kDefaultCount) };
+    const QString emptyFolder = DictionaryFolder(QStringLiteral("start-empty"), {});
+    const QString defaultFolder
+        = DictionaryFolder(QStringLiteral("start-default"), corpus.DefaultFile());
+    TimedRun shell { report.WantsAny(
+                         { "startup_shell_ms", "startup_shell_ratio", "startup_shell_vs_plain" }),
+        TessaryRun(emptyFolder, 0) };
+    TimedRun normal { report.WantsAny({ "startup_normal_ms", "startup_normal_ratio",
+                          "startup_normal_vs_plain", "startup_normal_rss_ratio" }),
+        TessaryRun(defaultFolder, Corpus::kDefaultCount) };
     const QString firstFile = DictionaryPath(FreshFolder(QStringLiteral("start-first")));
     TimedRun first { report.WantsAny({ "startup_first_ms", "startup_first_ratio" }),
         TessaryRun(QFileInfo(firstFile).path(), Corpus::kDefaultCount),
@@ -99,34 +127,47 @@ void StartupFigures(const Report& report, Corpus& corpus)
     TimedRun bare { shell.Wanted() || normal.Wanted() || first.Wanted()
             || report.Wants("startup_bare_qt_ms"),
         { QStringLiteral("--child"), QStringLiteral("bare") } };
+    // The same windows written with Qt widgets by hand, reading the same files.
+    TimedRun plain { shell.Wanted() || report.Wants("startup_plain_qt_ms"),
+        PlainRun(emptyFolder, 0) };
+    TimedRun plainDefault { normal.Wanted() || report.Wants("startup_plain_qt_default_ms"),
+        PlainRun(defaultFolder, Corpus::kDefaultCount) };
 
-    // A run is slower after a heavier one (the caches hold less of it), so every kind runs in
-    // every round, and the kind that starts a round rotates: each one follows each other one
-    // equally often.
-    TimedRun* const kinds[] = { &bare, &shell, &normal, &first };
-    const int count = int(std::size(kinds));
-    for (int round = 0; round <= kRounds; ++round)
-        for (int k = 0; k < count; ++k)
-            kinds[(round + k) % count]->Run(round);
-    if (bare.Wanted())
-        report.Line("startup_bare_qt_ms", bare.MedianMs(), "ms");
-    const auto lines = [&](const TimedRun& run, const char* ms, const char* ratio) {
-        if (!run.Wanted())
-            return;
-        report.Line(ms, run.MedianMs(), "ms");
-        report.Line(ratio, run.MedianMs() / bare.MedianMs(), "x");
+    TimedRun* const kinds[] = { &bare, &plain, &shell, &plainDefault, &normal, &first };
+    RunRotation(kinds, kRounds);
+    const auto ms = [&](const TimedRun& run, const char* figure) {
+        if (run.Wanted())
+            report.Line(figure, run.MedianMs(), "ms");
     };
-    lines(shell, "startup_shell_ms", "startup_shell_ratio");
-    lines(normal, "startup_normal_ms", "startup_normal_ratio");
-    lines(first, "startup_first_ms", "startup_first_ratio");
+    const auto ratio = [&](const TimedRun& run, const TimedRun& base, const char* figure) {
+        if (run.Wanted())
+            report.Line(figure, run.MedianMs() / base.MedianMs(), "x");
+    };
+    ms(bare, "startup_bare_qt_ms");
+    ms(plain, "startup_plain_qt_ms");
+    ms(plainDefault, "startup_plain_qt_default_ms");
+    ms(shell, "startup_shell_ms");
+    ratio(shell, plain, "startup_shell_vs_plain");
+    ratio(shell, bare, "startup_shell_ratio");
+    ms(normal, "startup_normal_ms");
+    ratio(normal, plainDefault, "startup_normal_vs_plain");
+    ratio(normal, bare, "startup_normal_ratio");
+    if (normal.Wanted())
+        report.Line(
+            "startup_normal_rss_ratio", normal.MedianPeakMiB() / plainDefault.MedianPeakMiB(), "x");
+    ms(first, "startup_first_ms");
+    ratio(first, bare, "startup_first_ratio");
 
-    if (report.Wants("startup_normal_1m_ms")) {
-        TimedRun million { true,
-            TessaryRun(DictionaryFolder(QStringLiteral("start-1m"), corpus.MillionFile()),
-                Corpus::kMillion) };
-        for (int round = 0; round <= kMillionRounds; ++round)
-            million.Run(round);
-        report.Line("startup_normal_1m_ms", million.MedianMs(), "ms");
+    const bool million = report.WantsAny({ "startup_normal_1m_ms", "startup_1m_vs_plain" });
+    if (million || report.Wants("startup_plain_qt_1m_ms")) {
+        const QString folder = DictionaryFolder(QStringLiteral("start-1m"), corpus.MillionFile());
+        TimedRun tessary1m { million, TessaryRun(folder, Corpus::kMillion) };
+        TimedRun plain1m { true, PlainRun(folder, Corpus::kMillion) };
+        TimedRun* const millionKinds[] = { &plain1m, &tessary1m };
+        RunRotation(millionKinds, kMillionRounds);
+        ms(plain1m, "startup_plain_qt_1m_ms");
+        ms(tessary1m, "startup_normal_1m_ms");
+        ratio(tessary1m, plain1m, "startup_1m_vs_plain");
     }
 }
 
