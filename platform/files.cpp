@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/shared_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,51 +54,35 @@ TextInputStream::TextInputStream(std::unique_ptr<QFile> file) : file_(std::move(
 
 TextInputStream::~TextInputStream() = default;
 
-bool TextInputStream::Fill()
+void TextInputStream::Load()
 {
-    if (!file_ || !file_->isOpen() || file_->atEnd())
-        return false;
-    const QByteArray more = file_->read(kChunk);
-    if (more.isEmpty())
-        return false;
-    buffer_.remove(0, pos_);
-    pos_ = 0;
-    buffer_.append(more);
-    if (atStart_) {
-        atStart_ = false;
-        if (buffer_.startsWith("\xEF\xBB\xBF"))
-            pos_ = 3;
-    }
-    return true;
+    // One decoding of the whole file instead of one per line: line ends are single bytes that no
+    // multi-byte sequence holds, so every line decodes as it would on its own. The decoder drops
+    // the file's byte-order mark.
+    text_ = std::make_unique<SharedText>(
+        QString::fromUtf8(file_ && file_->isOpen() ? file_->readAll() : QByteArray()));
 }
 
 QString TextInputStream::ReadLine()
 {
-    qsizetype scanned = 0; // bytes after pos_ known to hold no line end
-    while (true) {
-        const char* data = buffer_.constData();
-        qsizetype i = pos_ + scanned;
-        while (i < buffer_.size() && data[i] != '\n' && data[i] != '\r')
-            ++i;
-        if (i == buffer_.size()) {
-            scanned = i - pos_;
-            if (Fill())
-                continue;
-            QString last = QString::fromUtf8(data + pos_, i - pos_);
-            pos_ = i;
-            return last;
-        }
-        // A CR that ends the buffer may be the first half of a CR LF: read on before deciding.
-        if (data[i] == '\r' && i + 1 == buffer_.size()) {
-            scanned = i - pos_;
-            if (Fill())
-                continue;
-        }
-        QString line = QString::fromUtf8(data + pos_, i - pos_);
-        const bool crlf = data[i] == '\r' && i + 1 < buffer_.size() && data[i + 1] == '\n';
-        pos_ = i + 1 + (crlf ? 1 : 0);
-        return line;
-    }
+    if (!text_)
+        Load();
+    const char16_t* chars = text_->Chars();
+    const qsizetype size = text_->Size();
+    if (pos_ >= size)
+        return {};
+    qsizetype from = pos_;
+    qsizetype end = from;
+    // Most characters lie above both line ends: one comparison passes them.
+    while (end < size && (chars[end] > u'\r' || (chars[end] != u'\n' && chars[end] != u'\r')))
+        ++end;
+    const bool crlf = end + 1 < size && chars[end] == u'\r' && chars[end + 1] == u'\n';
+    pos_ = end + (crlf ? 2 : 1);
+    // A byte-order mark that starts a line is no part of it (the first line may hold the file's
+    // and one more, which decoding each line on its own also dropped).
+    if (from < end && chars[from] == u'\uFEFF')
+        ++from;
+    return text_->Piece(from, end - from);
 }
 
 void TextInputStream::Close()

@@ -13,6 +13,7 @@ class QSaveFile;
 
 namespace platform {
 
+class SharedText;
 class TextInputStream;
 class TextOutputStream;
 
@@ -41,7 +42,8 @@ Ref<FolderItem> Preferences();
 }
 
 // Reads UTF-8 text line by line. LF, CR LF and CR all end a line, and a leading byte-order mark
-// is skipped, so a file made on another system reads back as the same lines.
+// is skipped, so a file made on another system reads back as the same lines. The file is read and
+// decoded whole at the first read, and its lines share the decoded text's storage.
 class TextInputStream : public RefCounted {
 public:
     explicit TextInputStream(std::unique_ptr<QFile> file);
@@ -51,11 +53,10 @@ public:
     void Close();
 
 private:
-    bool Fill();
+    void Load();
     std::unique_ptr<QFile> file_;
-    QByteArray buffer_;
+    std::unique_ptr<SharedText> text_;
     qsizetype pos_ = 0;
-    bool atStart_ = true;
 };
 
 // Writes UTF-8 text lines ending in LF into a new file that replaces the old one only when

@@ -1,5 +1,6 @@
 #include "platform/listbox.h"
 
+#include "platform/shared_text.h"
 #include "platform/text.h"
 #include "platform/window.h"
 
@@ -11,16 +12,20 @@
 #include <QTableView>
 
 #include <algorithm>
-#include <list>
 #include <numeric>
 
 namespace platform {
 
 namespace {
-// Whether the text's length in characters differs from its length in UTF-16 units.
+// Whether the text's length in characters (Len) differs from its length in UTF-16 units, that
+// is, whether it holds a low surrogate. Asked of every added row, most of them short: a plain
+// loop that stops at the first one costs far less there than counting them all.
 bool IsWide(QStringView text)
 {
-    return Len(text) != text.size();
+    for (const QChar c : text)
+        if (c.isLowSurrogate())
+            return true;
+    return false;
 }
 } // namespace
 
@@ -309,31 +314,25 @@ void Listbox::SetInitialValue(QByteArrayView text)
 {
     if (text.isEmpty())
         return;
-    // Every build of a window applies its same initial text again. The text is converted once per
-    // run and kept to the end of it, and the rows refer into it instead of each holding a copy.
-    struct Converted {
-        QByteArray text;
-        QString rows;
-        bool wide;
-    };
-    static std::list<Converted> converted;
-    auto it = std::find_if(converted.begin(), converted.end(),
-        [&](const Converted& entry) { return entry.text == text; });
-    if (it == converted.end()) {
-        QString rows = QString::fromUtf8(text);
-        const bool wide = IsWide(rows);
-        it = converted.insert(converted.end(), { text.toByteArray(), std::move(rows), wide });
-    }
-    const QString& all = it->rows;
-    rows_.texts.reserve(rows_.texts.size() + size_t(all.count(u'\r')) + 1);
-    const QChar* chars = all.constData();
-    qsizetype from = 0;
-    for (qsizetype i = 0; i <= all.size(); ++i) {
-        if (i < all.size() && chars[i] != u'\r')
-            continue;
-        const QStringView row(chars + from, i - from);
-        model_->Append(QString::fromRawData(row.data(), row.size()), it->wide && IsWide(row));
-        from = i + 1;
+    // Two passes over the bytes, which the compiler vectorises: the rows, and whether any row can
+    // be wide (a character beyond the basic plane takes a lead byte of 0xF0 or more).
+    const size_t rows = size_t(std::count(text.begin(), text.end(), '\r')) + 1;
+    uchar highest = 0;
+    for (const char c : text)
+        highest = std::max(highest, uchar(c));
+    rows_.texts.reserve(rows_.texts.size() + rows);
+    // Decoded once; the rows share the decoded text instead of each holding a copy.
+    SharedText all(QString::fromUtf8(text));
+    const char16_t* chars = all.Chars();
+    const qsizetype size = all.Size();
+    for (qsizetype from = 0, end = 0;; from = ++end) {
+        while (end < size && chars[end] != u'\r')
+            ++end;
+        QString row = all.Piece(from, end - from);
+        const bool wide = highest >= 0xF0 && IsWide(row);
+        model_->Append(std::move(row), wide);
+        if (end == size)
+            break;
     }
 }
 
