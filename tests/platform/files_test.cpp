@@ -178,6 +178,25 @@ TEST_F(Files, LineEndsSplitAcrossTheReadBoundaryAreOneLineEnd)
     }
 }
 
+TEST_F(Files, LinesOutliveTheStreamAndChangeIndependently)
+{
+    // The lines of one read share storage: each must still end where it ends, survive the
+    // stream, and change without touching its neighbours.
+    Write("shared.txt", "first\r\nsecond\nthird");
+    QStringList lines = ReadLines("shared.txt", 3);
+    for (const QString& line : lines)
+        EXPECT_EQ(line.utf16()[line.size()], u'\0') << line.toStdString();
+    lines[0].append(u"-more");
+    lines[1][0] = u'S';
+    lines[2].truncate(2);
+    EXPECT_EQ(Lines(lines), "first-more | Second | th");
+    // A line kept alone after the others are gone still reads and changes as its own text.
+    QString last = ReadLines("shared.txt", 3)[1];
+    last += QString(1000, u'x');
+    EXPECT_TRUE(last.startsWith(u"second"));
+    EXPECT_EQ(last.size(), 6 + 1000);
+}
+
 TEST_F(Files, DamagedInputReadsWithoutACrash)
 {
     Write("damaged.txt",
