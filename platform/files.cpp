@@ -78,8 +78,8 @@ QString TextInputStream::ReadLine()
         ++end;
     const bool crlf = end + 1 < size && chars[end] == u'\r' && chars[end + 1] == u'\n';
     pos_ = end + (crlf ? 2 : 1);
-    // A byte-order mark that starts a line is no part of it (the first line may hold the file's
-    // and one more, which decoding each line on its own also dropped).
+    // A byte-order mark that starts a line is dropped, as decoding each line on its own did (the
+    // decoder has already dropped the file's own).
     if (from < end && chars[from] == u'\uFEFF')
         ++from;
     return text_->Piece(from, end - from);
