@@ -33,6 +33,10 @@ public:
     const std::vector<Header>& Headers() const { return headers_; }
 
 private:
+    // The index of the header that a name stands for: the first of that name, or for a counter
+    // name the repeat it counts; -1 when none.
+    qsizetype Find(const QString& key) const;
+
     std::vector<Header> headers_;
     QString source_;
 };
