@@ -121,7 +121,7 @@ TEST_F(HttpSocketTest, ScriptedAnswersInRandomChunks)
             script.maxChunk = std::max(script.maxChunk, int(seed * 7));
             server.Play(script, seed);
             QString url = fetch.url;
-            url.replace(u"%1", port);
+            url.replace(QStringLiteral("%1"), port);
             socket->Get(url);
 
             ASSERT_TRUE(WaitFor([&] { return log.Outcomes() > 0; }));
