@@ -24,9 +24,8 @@ EmptyLine FindEmptyLine(QByteArrayView bytes)
 {
     const QByteArrayView lineEnd = LineEnd(bytes);
     const QByteArray twice = lineEnd.toByteArray() + lineEnd.toByteArray();
-    for (const QByteArrayView separator :
-        { QByteArrayView(twice), QByteArrayView("\n\n"), QByteArrayView("\r\n\r\n"),
-            QByteArrayView("\r\r") }) {
+    for (const QByteArrayView separator : { QByteArrayView(twice), QByteArrayView("\n\n"),
+             QByteArrayView("\r\n\r\n"), QByteArrayView("\r\r") }) {
         const qsizetype at = bytes.indexOf(separator);
         if (at >= 0)
             return { at, separator.size() };
@@ -97,8 +96,9 @@ std::int32_t IntegerValue(QStringView text)
 std::int32_t AnnouncedLength(const QString& value, std::int32_t cap)
 {
     const QString digits = value.trimmed();
-    if (digits.isEmpty()
-        || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) {
+            return c >= u'0' && c <= u'9';
+        }))
         return 0;
     bool ok = false;
     const qlonglong length = digits.toLongLong(&ok);

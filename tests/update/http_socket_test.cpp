@@ -45,10 +45,10 @@ std::vector<FetchCase> Cases()
             { Head("Content-Length: 5\r\n") + "12345678", Ending::KeepOpen }, 200, true, "12345",
             { { "content-length", "5" } }, -1, true },
         { "no length: every byte until the server closes",
-            { Head("Content-Type: text/xml\r\n") + QByteArray(500, 'x'), Ending::Close }, 200,
-            true, {}, { { "Content-Type", "text/xml" } }, 500 },
-        { "length 0 counts as none", { Head("Content-length: 0\r\n") + "body", Ending::Close },
-            200, true, "body" },
+            { Head("Content-Type: text/xml\r\n") + QByteArray(500, 'x'), Ending::Close }, 200, true,
+            {}, { { "Content-Type", "text/xml" } }, 500 },
+        { "length 0 counts as none", { Head("Content-length: 0\r\n") + "body", Ending::Close }, 200,
+            true, "body" },
         { "a length the server never reaches: what arrived",
             { Head("Content-Length: 100\r\n") + "short", Ending::Close }, 200, true, "short" },
         { "LF-only head",
@@ -67,25 +67,23 @@ std::vector<FetchCase> Cases()
         { "404 with its page",
             { "HTTP/1.0 404 Not Found\r\nContent-Length: 9\r\n\r\nnot found", Ending::KeepOpen },
             404, true, "not found", {}, -1, true },
-        { "status line without a number", { "HTTP/1.0 OK\r\n\r\nx", Ending::Close }, 0, true,
-            "x" },
+        { "status line without a number", { "HTTP/1.0 OK\r\n\r\nx", Ending::Close }, 0, true, "x" },
         { "the server closes at once", { "", Ending::AtOnce }, 0, false, "" },
-        { "a head that never ends", { "HTTP/1.0 200 OK\r\nServer: t\r\n", Ending::Close }, 0,
-            false, "" },
+        { "a head that never ends", { "HTTP/1.0 200 OK\r\nServer: t\r\n", Ending::Close }, 0, false,
+            "" },
         { "content decoded as UTF-8, bad bytes replaced",
             { Head("") + "caf\xc3\xa9 \xff!", Ending::Close }, 200, true,
             QStringLiteral("caf\u00e9 \ufffd!") },
-        { "an endless body is cut at 1 MiB", { Head(""), Ending::Endless, 4096 }, 200, true, {},
-            {}, HTTPSocket::kMaxBody, true },
+        { "an endless body is cut at 1 MiB", { Head(""), Ending::Endless, 4096 }, 200, true, {}, {},
+            HTTPSocket::kMaxBody, true },
         { "a length beyond 1 MiB is held to it",
             { Head("Content-Length: 2000000\r\n"), Ending::Endless, 4096 }, 200, true, {}, {},
             HTTPSocket::kMaxBody, true },
-        { "a URL with a port and no path asks for /", { Head("") + "p", Ending::Close }, 200,
-            true, "p", {}, -1, false, "127.0.0.1:%1",
+        { "a URL with a port and no path asks for /", { Head("") + "p", Ending::Close }, 200, true,
+            "p", {}, -1, false, "127.0.0.1:%1",
             "GET / HTTP/1.0\r\nAccept: */*\r\nAccept-Language: en\r\nHost: 127.0.0.1:%1\r\n\r\n" },
-        { "a URL without a port uses the default port",
-            { Head("") + "d", Ending::Close }, 200, true, "d", {}, -1, false,
-            "ftp://127.0.0.1/a/b.xml?v=1",
+        { "a URL without a port uses the default port", { Head("") + "d", Ending::Close }, 200,
+            true, "d", {}, -1, false, "ftp://127.0.0.1/a/b.xml?v=1",
             "GET /a/b.xml?v=1 HTTP/1.0\r\nAccept: */*\r\nAccept-Language: en\r\n"
             "Host: 127.0.0.1\r\n\r\n",
             true },
@@ -144,7 +142,7 @@ TEST_F(HttpSocketTest, ScriptedAnswersInRandomChunks)
                 EXPECT_EQ(page.content.size(), fetch.contentSize);
                 EXPECT_EQ(page.content.count(u'x'), fetch.contentSize);
             } else {
-                EXPECT_EQ(page.content, fetch.content);
+                EXPECT_EQ(page.content.toStdString(), fetch.content.toStdString());
             }
             update::InternetHeaders headers;
             for (const auto& header : page.headers)

@@ -48,8 +48,8 @@ void LoopbackServer::Accept()
             }
         });
         QObject::connect(peer, &QTcpSocket::bytesWritten, peer, [this, peer] {
-            if (peer == peer_ && script_.ending == Ending::Endless
-                && next_ == script_.answer.size() && peer->bytesToWrite() < (1 << 18))
+            if (peer == peer_ && script_.ending == Ending::Endless && next_ == script_.answer.size()
+                && peer->bytesToWrite() < (1 << 18))
                 SendNext();
         });
     }
