@@ -1,5 +1,6 @@
 #include "platform/net/tcp_socket.h"
 
+#include <QNetworkProxy>
 #include <QObject>
 #include <QTcpSocket>
 
@@ -84,6 +85,7 @@ void TCPSocket::Connect()
         link->End(Code(QAbstractSocket::UnsupportedSocketOperationError));
         return;
     }
+    socket->setProxy(QNetworkProxy::NoProxy);
     socket->connectToHost(address_, quint16(port_));
 }
 
