@@ -16,7 +16,7 @@ namespace tessary::bench {
 
 namespace {
 
-constexpr int kRuns = 41;
+constexpr int kRuns = 101;
 constexpr int kPeakRuns = 9;
 constexpr qsizetype kLargeBody = 1000000;
 
@@ -59,7 +59,6 @@ public:
     const QString& Fetch(const QString& url)
     {
         done_ = false;
-        content_.clear();
         socket_->Get(url);
         WaitUntil(done_);
         return content_;
@@ -120,6 +119,26 @@ double PeakRiseMb(Fetcher& fetcher, const QString& url)
     return double(StatusKb("VmHWM:") - before) / 1024.0;
 }
 
+// Fetches the page with both clients in turn, so that a busy moment of the machine falls on
+// both; the first round warms up and is not counted. Each page is let go outside the timed part:
+// freeing it is no part of a fetch.
+void TimeBoth(Fetcher& fetcher, QNetworkAccessManager& manager, const QString& url, qsizetype size,
+    std::vector<double>& ours, std::vector<double>& qt)
+{
+    for (int i = 0; i <= kRuns; ++i) {
+        fetcher.Drop();
+        qsizetype got = 0;
+        const double ms = TimeMs([&] { got = fetcher.Fetch(url).size(); });
+        QString page;
+        const double qtMs = TimeMs([&] { page = ManagerFetch(manager, url); });
+        Check(got == size && page.size() == size, "a fetch did not get the whole page");
+        if (i > 0) {
+            ours.push_back(ms);
+            qt.push_back(qtMs);
+        }
+    }
+}
+
 } // namespace
 
 void UpdateFetchFigures(const Report& report, Corpus&)
@@ -131,26 +150,11 @@ void UpdateFetchFigures(const Report& report, Corpus&)
 
     Fetcher fetcher;
     QNetworkAccessManager manager;
+    // The small fetches apart from the large ones, so that neither meets the memory the other
+    // just freed.
     std::vector<double> ours, qt, ours1m, qt1m;
-    // Each kind in turn, so that a busy moment of the machine falls on both; the first round
-    // warms up and is not counted.
-    for (int i = 0; i <= kRuns; ++i) {
-        qsizetype size = 0;
-        const double a = TimeMs([&] { size = fetcher.Fetch(smallUrl).size(); });
-        Check(size == small.size(), "the update document is not whole");
-        const double b = TimeMs([&] { size = ManagerFetch(manager, smallUrl).size(); });
-        Check(size == small.size(), "Qt's client did not get the whole document");
-        const double c = TimeMs([&] { size = fetcher.Fetch(largeUrl).size(); });
-        Check(size == kLargeBody, "the large page is not whole");
-        const double d = TimeMs([&] { size = ManagerFetch(manager, largeUrl).size(); });
-        Check(size == kLargeBody, "Qt's client did not get the whole large page");
-        if (i > 0) {
-            ours.push_back(a);
-            qt.push_back(b);
-            ours1m.push_back(c);
-            qt1m.push_back(d);
-        }
-    }
+    TimeBoth(fetcher, manager, smallUrl, small.size(), ours, qt);
+    TimeBoth(fetcher, manager, largeUrl, kLargeBody, ours1m, qt1m);
     report.Line("update_fetch_ms", Median(ours), "ms");
     report.Line("qnam_fetch_ms", Median(qt), "ms");
     report.Line("update_fetch_ratio", Median(ours) / Median(qt), "x");
