@@ -108,9 +108,8 @@ bool HTTPSocket::TakeHeaderBlock()
     ResponseHead head = ParseHead(block);
     pageHeaders_ = std::move(head.headers);
     httpStatusCode_ = head.status;
-    if (pageHeaders_->NameCount(QStringLiteral("Content-length")) > 0)
-        totalLength_ = contentLength_
-            = AnnouncedLength(pageHeaders_->Value(QStringLiteral("Content-length")), kMaxBody);
+    totalLength_ = contentLength_
+        = AnnouncedLength(pageHeaders_->Value(QStringLiteral("Content-length")), kMaxBody);
     // The body goes straight into room made for it once.
     if (totalLength_ > 0)
         pageBuffer_.reserve(totalLength_);
