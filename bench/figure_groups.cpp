@@ -18,6 +18,9 @@ const std::vector<FigureGroup>& FigureGroups()
         { { "search_1m_ms", "search_max_event_gap_ms", "add_word_1m_ms", "quit_save_1m_ms",
               "max_event_gap_ms" },
             &MillionFigures },
+        { { "update_fetch_ms", "qnam_fetch_ms", "update_fetch_ratio", "update_fetch_1mb_ms",
+              "qnam_fetch_1mb_ms", "update_fetch_1mb_ratio", "update_fetch_1mb_peak_mb" },
+            &UpdateFetchFigures },
     };
     return groups;
 }

@@ -31,6 +31,11 @@ void QuitSaveFigure(const Report& report, Corpus& corpus);
 // saving it and while a first start copies the default set.
 void MillionFigures(const Report& report, Corpus& corpus);
 
+// Fetching an update document of about 1 KB and a body of 1,000,000 bytes from a loopback server
+// in a thread of its own, beside the same fetches through Qt's own HTTP client, and how far the
+// resident memory rises while the large one runs.
+void UpdateFetchFigures(const Report& report, Corpus& corpus);
+
 // The median time of quitting a run whose word list is empty: what every quit costs besides
 // writing words. Measured once.
 double BareQuitMs();

@@ -1,0 +1,33 @@
+#include "update/update_document.h"
+
+#include "platform/text.h"
+
+namespace tessary::update {
+
+using platform::InStr;
+using platform::Len;
+using platform::Mid;
+
+QString startTag(const QString& name)
+{
+    return u'<' + name + u'>';
+}
+
+QString endTag(const QString& name)
+{
+    return QStringLiteral("</") + name + u'>';
+}
+
+QString returnValue(const QString& document, const QString& name)
+{
+    const int p = InStr(document, startTag(name));
+    if (p == 0)
+        return QString();
+    const int s = p + Len(startTag(name));
+    const int q = InStr(s, document, endTag(name));
+    if (q == 0)
+        return QString();
+    return Mid(document, s, q - s);
+}
+
+} // namespace tessary::update
