@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "help/about_box.h"
+#include "help/help_window.h"
 #include "wordlist/maintenance.h"
 
 namespace tessary {
@@ -17,8 +18,8 @@ bool App::MaintenanceShow_Action()
     return false;
 }
 
-// The self-test and help windows arrive with their own work; until then these commands are
-// registered by name and show nothing.
+// The self-test window arrives with its own work; until then its command is registered by name
+// and shows nothing.
 bool App::CheckForUpdateCheckNow_Action()
 {
     return false;
@@ -32,6 +33,7 @@ bool App::HelpAbout_Action()
 
 bool App::HelpShowHelp_Action()
 {
+    Help()->Show();
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "help/about_box.h"
+#include "help/help_window.h"
 #include "platform/runtime.h"
 #include "search/window1.h"
 #include "ui/menubars.h"
@@ -66,7 +67,8 @@ void LateStartup()
 void InitializeSystemClasses()
 {
     platform::InitializeClasses({ &app::App::Class, &search::Window1::Class, &ui::MenuBar1::Class,
-        &wordlist::Maintenance::Class, &help::AboutBox::Class, &ui::MenuBar2::Class });
+        &wordlist::Maintenance::Class, &help::Help::Class, &help::AboutBox::Class,
+        &ui::MenuBar2::Class });
 }
 
 void Main(void (*earlyStartup)())

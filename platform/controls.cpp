@@ -1,38 +1,14 @@
 #include "platform/controls.h"
 
+#include "platform/qt_values.h"
 #include "platform/window.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace platform {
-
-namespace {
-
-Qt::Alignment HorizontalAlignment(std::int32_t code, bool labelCodes)
-{
-    // Labels count 0 left, 1 centred, 2 right; fields 0 default, 1 left, 2 centred, 3 right.
-    if (labelCodes)
-        code += 1;
-    switch (code) {
-    case 2:
-        return Qt::AlignHCenter;
-    case 3:
-        return Qt::AlignRight;
-    default:
-        return Qt::AlignLeft;
-    }
-}
-
-QColor ToQColor(Color c)
-{
-    return QColor(c.red, c.green, c.blue);
-}
-
-} // namespace
 
 // Control
 
@@ -165,14 +141,7 @@ void RectControl::ApplyFont()
 {
     if (!widget_)
         return;
-    // "System" names the platform's standard interface font; other names fall back to it
-    // when the machine lacks them.
-    QFont font = QApplication::font();
-    if (textFont_.compare(u"System", Qt::CaseInsensitive) != 0)
-        font.setFamilies({ textFont_, QApplication::font().family() });
-    font.setBold(bold_);
-    font.setItalic(italic_);
-    font.setUnderline(underline_);
+    QFont font = ResolveFont(textFont_, bold_, italic_, underline_);
     if (textSize_ > 0)
         font.setPixelSize(qMax(1, qRound(textSize_)));
     widget_->setFont(font);

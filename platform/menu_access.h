@@ -14,3 +14,10 @@ template<class T> Ref<T> MenuItemOf(const Window& window, QStringView name)
 }
 
 } // namespace platform
+
+// Defines the menu-item accessor `Name` of the window class `Class`, returning platform::Type.
+#define PLATFORM_MENU_ITEM_ACCESSOR(Class, Type, Name)                                             \
+    platform::Ref<platform::Type> Class::Name() const                                              \
+    {                                                                                              \
+        return platform::MenuItemOf<platform::Type>(*this, u"" #Name);                             \
+    }

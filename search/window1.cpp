@@ -1,5 +1,6 @@
 #include "search/window1.h"
 
+#include "help/print_help.h"
 #include "platform/menu_access.h"
 #include "platform/runtime.h"
 #include "ui/controls_building.h"
@@ -90,11 +91,7 @@ Ref<Listbox> Window1::MyList() const
     return ControlAs<Listbox>(u"MyList", 3);
 }
 
-#define TESSARY_MENU_ITEM(Type, Name)                                                              \
-    Ref<platform::Type> Window1::Name() const                                                      \
-    {                                                                                              \
-        return platform::MenuItemOf<platform::Type>(*this, u"" #Name);                             \
-    }
+#define TESSARY_MENU_ITEM(Type, Name) PLATFORM_MENU_ITEM_ACCESSOR(Window1, Type, Name)
 TESSARY_MENU_ITEM(MenuItem, HelpMenu)
 TESSARY_MENU_ITEM(AppleMenuItem, HelpAbout)
 TESSARY_MENU_ITEM(MenuItem, HelpShowHelp)
@@ -115,6 +112,11 @@ TESSARY_MENU_ITEM(MenuItem, FileMenu)
 TESSARY_MENU_ITEM(QuitMenuItem, FileQuit)
 TESSARY_MENU_ITEM(MenuItem, FilePrintHelp)
 #undef TESSARY_MENU_ITEM
+
+void Window1::AddMenuHandlers()
+{
+    AddMenuHandler("FilePrintHelp", &FilePrintHelp_Action);
+}
 
 void Window1::Event_Close()
 {

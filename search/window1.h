@@ -47,6 +47,8 @@ public:
     platform::Ref<platform::MenuItem> FileMenu() const;
     platform::Ref<platform::QuitMenuItem> FileQuit() const;
     platform::Ref<platform::MenuItem> FilePrintHelp() const;
+    // Registers File > Print Help, which prints the help window's text.
+    void AddMenuHandlers() override;
 
     void Event_Open() override;
     void Event_Close() override;

@@ -187,6 +187,39 @@ QByteArray Stream(const TextFieldLayout& l)
         .Join(Order::NameFirst);
 }
 
+QByteArray Stream(const TextAreaLayout& l)
+{
+    return Entries()
+        .PlaceEntries(l.place)
+        .Boolean("TabStop", true)
+        .Boolean("Border", true)
+        .Boolean("Multiline", true)
+        .Boolean("ScrollbarHorizontal", false)
+        .Boolean("ScrollbarVertical", true)
+        .Boolean("Styled", false)
+        .Boolean("UseFocusRing", true)
+        .Color("TextColor", kBlack)
+        .Color("BackColor", kWhite)
+        .Boolean("Enabled", true)
+        .Text("Format", {})
+        .Boolean("Visible", l.place.visible)
+        .Text("HelpTag", {})
+        .Boolean("AutoDeactivate", true)
+        .Boolean("HideSelection", true)
+        .FontEntries(l.font)
+        .Text("Text", l.text)
+        .Text("Mask", {})
+        .Boolean("ReadOnly", false)
+        .Int32("LimitText", 0)
+        .Boolean("AcceptTabs", false)
+        .Int32("Alignment", 0)
+        .Boolean("AutomaticallyCheckSpelling", true)
+        .Text("DataSource", {})
+        .Text("DataField", {})
+        .Text("InitialParent", {})
+        .Join(Order::NameFirst);
+}
+
 QByteArray Stream(const ListboxLayout& l)
 {
     return Entries()

@@ -56,6 +56,13 @@ struct TextFieldLayout {
     Font font;
 };
 
+// A framed, editable area of plain text with a vertical scroll bar only.
+struct TextAreaLayout {
+    Place place;
+    QString text;
+    Font font;
+};
+
 struct ListboxLayout {
     Place place;
     bool useFocusRing = true;
@@ -75,6 +82,7 @@ QByteArray Stream(const WindowLayout& layout);
 QByteArray Stream(const LabelLayout& layout, Order order = Order::NameFirst);
 QByteArray Stream(const PushButtonLayout& layout, Order order = Order::NameFirst);
 QByteArray Stream(const TextFieldLayout& layout);
+QByteArray Stream(const TextAreaLayout& layout);
 QByteArray Stream(const ListboxLayout& layout);
 QByteArray Stream(const SeparatorLayout& layout);
 

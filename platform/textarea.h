@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/controls.h"
+
+class QPlainTextEdit;
+
+namespace platform {
+
+class Graphics;
+class StyledTextPrinter;
+
+// A multi-line area of plain text that the user can edit, scrolled vertically. As in every text
+// of the framework, its line breaks are CRs.
+class TextArea : public RectControl {
+public:
+    using RectControl::RectControl;
+
+    QString Text() const;
+    void SetText(QString v);
+    bool Border() const { return border_; }
+    void SetBorder(bool v);
+    // Without a horizontal scroll bar, lines wrap at the area's width.
+    bool ScrollBarHorizontal() const { return scrollBarHorizontal_; }
+    void SetScrollBarHorizontal(bool v);
+    bool ScrollBarVertical() const { return scrollBarVertical_; }
+    void SetScrollBarVertical(bool v);
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool v);
+    // Without AcceptTabs the Tab key moves the focus on.
+    bool AcceptTabs() const { return acceptTabs_; }
+    void SetAcceptTabs(bool v);
+    // With HideSelection the selection is not shown while the area lacks the focus.
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool v);
+    // 0 default (left), 1 left, 2 centred, 3 right.
+    std::int32_t Alignment() const { return alignment_; }
+    void SetAlignment(std::int32_t v);
+    Color TextColor() const { return textColor_; }
+    void SetTextColor(Color v);
+    Color BackColor() const { return backColor_; }
+    void SetBackColor(Color v);
+    // A multiple of single spacing, kept like TextUnit: the area draws its lines single-spaced.
+    double LineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(double v) { lineSpacing_ = v; }
+
+    // A printer that draws the area's current text on the surface in a column `width` wide.
+    Ref<platform::StyledTextPrinter> styledTextPrinter(Ref<Graphics> surface, double width) const;
+
+    std::span<const PropertyDef> Properties() const override;
+
+protected:
+    QWidget* CreateWidget(QWidget* parent) override;
+    void ApplyAll() override;
+
+private:
+    QPlainTextEdit* edit() const;
+    void ApplyColors();
+    QString text_;
+    bool border_ = true, scrollBarHorizontal_ = false, scrollBarVertical_ = true;
+    bool readOnly_ = false, acceptTabs_ = false, hideSelection_ = true;
+    std::int32_t alignment_ = 0;
+    Color textColor_, backColor_ { 255, 255, 255 };
+    double lineSpacing_ = 1.0;
+};
+
+} // namespace platform
