@@ -7,7 +7,6 @@
 #include "platform/runtime.h"
 
 #include <QFile>
-#include <QMessageBox>
 
 #include <algorithm>
 
@@ -41,11 +40,7 @@ int RunBenchmark(int argc, char** argv)
     int qtArgc = 1;
     platform::Framework framework(qtArgc, argv);
     InitializeSystemClasses();
-    // A message box means that something failed (a save, an exception): nobody would answer it.
-    platform::SetModalHook([](QDialog& modal) {
-        const auto* box = qobject_cast<QMessageBox*>(&modal);
-        Fail("unexpected message: " + (box ? box->text() : modal.windowTitle()).toStdString());
-    });
+    platform::SetModalHook(&FailOnModal);
 
     Corpus corpus;
     for (const FigureGroup& group : groups)

@@ -21,6 +21,9 @@ const std::vector<FigureGroup>& FigureGroups()
         { { "update_fetch_ms", "qnam_fetch_ms", "update_fetch_ratio", "update_fetch_1mb_ms",
               "qnam_fetch_1mb_ms", "update_fetch_1mb_ratio", "update_fetch_1mb_peak_mb" },
             &UpdateFetchFigures },
+        { { "print_help_ms", "print_100_pages_ms", "print_plain_qt_100_pages_ms",
+              "print_100_pages_ratio" },
+            &PrintFigures },
     };
     return groups;
 }

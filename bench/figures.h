@@ -35,6 +35,9 @@ void MillionFigures(const Report& report, Corpus& corpus);
 // in a thread of its own, beside the same fetches through Qt's own HTTP client, and how far the
 // resident memory rises while the large one runs.
 void UpdateFetchFigures(const Report& report, Corpus& corpus);
+// File > Print Help to a finished PDF: the help text, and about 100 pages of text beside Qt
+// printing the same text by itself.
+void PrintFigures(const Report& report, Corpus& corpus);
 
 // The median time of quitting a run whose word list is empty: what every quit costs besides
 // writing words. Measured once.

@@ -1,6 +1,8 @@
 #include "bench/scratch.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -46,6 +48,12 @@ void Check(bool ok, std::string_view what)
 {
     if (!ok)
         Fail(what);
+}
+
+void FailOnModal(QDialog& modal)
+{
+    const auto* box = qobject_cast<QMessageBox*>(&modal);
+    Fail("unexpected message: " + (box ? box->text() : modal.windowTitle()).toStdString());
 }
 
 } // namespace tessary::bench

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QDialog;
+
 #include <string_view>
 
 namespace tessary::bench {
@@ -17,5 +19,8 @@ QString FreshFolder(const QString& name);
 // figure at all.
 [[noreturn]] void Fail(std::string_view what);
 void Check(bool ok, std::string_view what);
+// The benchmark's modal hook: nobody is there to answer a modal, so one means that something
+// failed (a save, an exception).
+[[noreturn]] void FailOnModal(QDialog& modal);
 
 } // namespace tessary::bench

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/listbox.h"
 #include "platform/runtime.h"
+#include "platform/textarea.h"
 #include "platform/window.h"
 #include "tests/support/fixture.h"
 #include "ui/controls_building.h"
@@ -11,6 +12,7 @@
 #include "ui/stream.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include <cstdint>
 #include <limits>
@@ -272,6 +274,25 @@ TEST_F(LayoutStreams, EveryLayoutStreamAppliesToTheEnd)
                 return made;
             },
             keptLast },
+        { "text area",
+            [&] {
+                ui::TextAreaLayout area = At<ui::TextAreaLayout>(place);
+                area.text = QString::fromUtf8("first\rsecond \xC3\xA9\r\rlast");
+                const Ref<platform::TextArea> made
+                    = Make<platform::TextArea>("C", ui::Stream(area));
+                // The stream's Multiline and Scrollbar... name the class's MultiLine and
+                // ScrollBar...
+                EXPECT_EQ(made->Property("MultiLine"), QVariant(true));
+                EXPECT_TRUE(made->ScrollBarVertical());
+                EXPECT_FALSE(made->ScrollBarHorizontal());
+                EXPECT_EQ(made->Property("AutomaticallyCheckSpelling"), QVariant(true));
+                // CR breaks the lines on screen and comes back as CR.
+                EXPECT_EQ(made->Text(), area.text);
+                EXPECT_EQ(
+                    static_cast<QPlainTextEdit*>(made->Widget())->document()->blockCount(), 4);
+                return made;
+            },
+            keptLast },
         { "list",
             [&] {
                 ui::ListboxLayout list = At<ui::ListboxLayout>(place);
@@ -316,6 +337,7 @@ TEST_F(LayoutStreams, OmittedPropertiesKeepTheClassValues)
         { "label", [&](QByteArrayView s) { return Make<Label>("L", s); } },
         { "push button", [&](QByteArrayView s) { return Make<PushButton>("P", s); } },
         { "text field", [&](QByteArrayView s) { return Make<platform::TextField>("T", s); } },
+        { "text area", [&](QByteArrayView s) { return Make<platform::TextArea>("A", s); } },
         { "list", [&](QByteArrayView s) { return Make<platform::Listbox>("B", s); } },
         { "separator", [&](QByteArrayView s) { return Make<platform::Separator>("S", s); } },
     };
