@@ -3,6 +3,7 @@
 #include "platform/qt_values.h"
 #include "platform/window.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -353,6 +354,36 @@ std::span<const PropertyDef> PushButton::Properties() const
     return table;
 }
 
+// TextEdit
+
+void TextEdit::ApplyAll()
+{
+    RectControl::ApplyAll();
+    ApplyColors();
+}
+
+void TextEdit::SetTextColor(Color v)
+{
+    textColor_ = v;
+    ApplyColors();
+}
+
+void TextEdit::SetBackColor(Color v)
+{
+    backColor_ = v;
+    ApplyColors();
+}
+
+void TextEdit::ApplyColors()
+{
+    if (!widget_)
+        return;
+    QPalette palette = QApplication::palette(widget_);
+    palette.setColor(QPalette::Text, ToQColor(textColor_));
+    palette.setColor(QPalette::Base, ToQColor(backColor_));
+    widget_->setPalette(palette);
+}
+
 // TextField
 
 QWidget* TextField::CreateWidget(QWidget* parent)
@@ -372,14 +403,13 @@ QLineEdit* TextField::edit() const
 
 void TextField::ApplyAll()
 {
-    RectControl::ApplyAll();
+    TextEdit::ApplyAll();
     SetAlignment(alignment_);
     SetPassword(password_);
     SetReadOnly(readOnly_);
     SetLimitText(limitText_);
     SetCueText(cueText_);
     SetBorder(border_);
-    ApplyColors();
     SetText(text_);
 }
 
@@ -428,28 +458,6 @@ void TextField::SetCueText(QString v)
     cueText_ = std::move(v);
     if (edit())
         edit()->setPlaceholderText(cueText_);
-}
-
-void TextField::SetTextColor(Color v)
-{
-    textColor_ = v;
-    ApplyColors();
-}
-
-void TextField::SetBackColor(Color v)
-{
-    backColor_ = v;
-    ApplyColors();
-}
-
-void TextField::ApplyColors()
-{
-    if (!edit())
-        return;
-    QPalette palette = edit()->palette();
-    palette.setColor(QPalette::Text, ToQColor(textColor_));
-    palette.setColor(QPalette::Base, ToQColor(backColor_));
-    edit()->setPalette(palette);
 }
 
 void TextField::SetBorder(bool v)

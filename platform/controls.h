@@ -177,10 +177,27 @@ private:
     bool default_ = false, cancel_ = false;
 };
 
-// A single-line text field. TextChange is raised for every change of its text, typed or set.
-class TextField : public RectControl {
+// Base of the text field and the text area: the colours of the text and of its background.
+class TextEdit : public RectControl {
 public:
     using RectControl::RectControl;
+    Color TextColor() const { return textColor_; }
+    void SetTextColor(Color v);
+    Color BackColor() const { return backColor_; }
+    void SetBackColor(Color v);
+
+protected:
+    void ApplyAll() override;
+    virtual void ApplyColors();
+
+private:
+    Color textColor_, backColor_ { 255, 255, 255 };
+};
+
+// A single-line text field. TextChange is raised for every change of its text, typed or set.
+class TextField : public TextEdit {
+public:
+    using TextEdit::TextEdit;
     QString Text() const;
     void SetText(QString v);
     // 0 default (left), 1 left, 2 centred, 3 right.
@@ -194,10 +211,6 @@ public:
     void SetLimitText(std::int32_t v);
     QString CueText() const { return cueText_; }
     void SetCueText(QString v);
-    Color TextColor() const { return textColor_; }
-    void SetTextColor(Color v);
-    Color BackColor() const { return backColor_; }
-    void SetBackColor(Color v);
     bool Border() const { return border_; }
     void SetBorder(bool v);
 
@@ -211,12 +224,10 @@ protected:
 
 private:
     QLineEdit* edit() const;
-    void ApplyColors();
     QString text_;
     std::int32_t alignment_ = 0, limitText_ = 0;
     bool password_ = false, readOnly_ = false, border_ = true;
     QString cueText_;
-    Color textColor_, backColor_ { 255, 255, 255 };
 };
 
 // A separator line.

@@ -25,6 +25,7 @@ ClassInfo frameworkClasses[] = {
     { "PushButton" },
     { "TextEdit" },
     { "TextField" },
+    { "TextArea" },
     { "Listbox" },
     { "Separator" },
     { "MenuItem" },
@@ -34,6 +35,9 @@ ClassInfo frameworkClasses[] = {
     { "FolderItem" },
     { "TextInputStream" },
     { "TextOutputStream" },
+    { "Date" },
+    { "Graphics" },
+    { "StyledTextPrinter" },
 };
 
 std::vector<ClassInfo*> registered;

@@ -3,7 +3,6 @@
 #include "platform/print/styled_text_printer.h"
 #include "platform/qt_values.h"
 
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <QTextOption>
 
@@ -21,14 +20,13 @@ QPlainTextEdit* TextArea::edit() const
 
 void TextArea::ApplyAll()
 {
-    RectControl::ApplyAll();
+    TextEdit::ApplyAll();
     SetBorder(border_);
     SetScrollBarHorizontal(scrollBarHorizontal_);
     SetScrollBarVertical(scrollBarVertical_);
     SetReadOnly(readOnly_);
     SetAcceptTabs(acceptTabs_);
     SetAlignment(alignment_);
-    ApplyColors();
     SetText(text_);
 }
 
@@ -104,31 +102,16 @@ void TextArea::SetAlignment(std::int32_t v)
     edit()->document()->setDefaultTextOption(option);
 }
 
-void TextArea::SetTextColor(Color v)
-{
-    textColor_ = v;
-    ApplyColors();
-}
-
-void TextArea::SetBackColor(Color v)
-{
-    backColor_ = v;
-    ApplyColors();
-}
-
 void TextArea::ApplyColors()
 {
-    if (!edit())
+    TextEdit::ApplyColors();
+    if (!edit() || !hideSelection_)
         return;
-    QPalette palette = QApplication::palette(edit());
-    palette.setColor(QPalette::Text, ToQColor(textColor_));
-    palette.setColor(QPalette::Base, ToQColor(backColor_));
     // An area without the focus draws its selection in the inactive colours: hiding it means
     // drawing it as plain text.
-    if (hideSelection_) {
-        palette.setColor(QPalette::Inactive, QPalette::Highlight, ToQColor(backColor_));
-        palette.setColor(QPalette::Inactive, QPalette::HighlightedText, ToQColor(textColor_));
-    }
+    QPalette palette = edit()->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Base));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Text));
     edit()->setPalette(palette);
 }
 

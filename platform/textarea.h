@@ -11,9 +11,9 @@ class StyledTextPrinter;
 
 // A multi-line area of plain text that the user can edit, scrolled vertically. As in every text
 // of the framework, its line breaks are CRs.
-class TextArea : public RectControl {
+class TextArea : public TextEdit {
 public:
-    using RectControl::RectControl;
+    using TextEdit::TextEdit;
 
     QString Text() const;
     void SetText(QString v);
@@ -35,10 +35,6 @@ public:
     // 0 default (left), 1 left, 2 centred, 3 right.
     std::int32_t Alignment() const { return alignment_; }
     void SetAlignment(std::int32_t v);
-    Color TextColor() const { return textColor_; }
-    void SetTextColor(Color v);
-    Color BackColor() const { return backColor_; }
-    void SetBackColor(Color v);
     // A multiple of single spacing, kept like TextUnit: the area draws its lines single-spaced.
     double LineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(double v) { lineSpacing_ = v; }
@@ -51,15 +47,14 @@ public:
 protected:
     QWidget* CreateWidget(QWidget* parent) override;
     void ApplyAll() override;
+    void ApplyColors() override;
 
 private:
     QPlainTextEdit* edit() const;
-    void ApplyColors();
     QString text_;
     bool border_ = true, scrollBarHorizontal_ = false, scrollBarVertical_ = true;
     bool readOnly_ = false, acceptTabs_ = false, hideSelection_ = true;
     std::int32_t alignment_ = 0;
-    Color textColor_, backColor_ { 255, 255, 255 };
     double lineSpacing_ = 1.0;
 };
 
