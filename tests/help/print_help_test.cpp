@@ -2,6 +2,7 @@
 // window closed afterwards.
 
 #include "help/help_text.h"
+#include "platform/background.h"
 #include "platform/menu.h"
 #include "tests/help/help_fixture.h"
 #include "tests/help/pdf_text.h"
@@ -153,11 +154,17 @@ TEST_F(PrintHelp, LongTextFillsNumberedPagesWithoutCuttingALine)
     Choose(*Window1(), "HelpShowHelp");
     PasteText(text);
     ASSERT_EQ(Help()->TextArea1()->Text(), text);
+    // Events run once after every page.
+    platform::SetBackgroundMode(platform::BackgroundMode::EveryPoint);
+    size_t eventRuns = 0;
+    platform::SetEventRunObserver([&] { ++eventRuns; });
     PrintFromHelpWindow();
+    platform::SetEventRunObserver({});
     EXPECT_FALSE(HelpIsOpen());
 
     const Printed printed = Read();
     ASSERT_GE(printed.pages.size(), 4u);
+    EXPECT_EQ(eventRuns, printed.pages.size());
     ExpectFooters(printed, PossibleStamps(before));
     EXPECT_EQ(Words(printed), WordsOf(text));
     int next = 1;
