@@ -2,9 +2,9 @@
 
 #include <QString>
 
-class QDialog;
-
 #include <string_view>
+
+class QDialog;
 
 namespace tessary::bench {
 
