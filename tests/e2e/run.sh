@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Starts the real executable under one Xvfb server and drives it with xdotool, as a user would:
-# a first start in an empty preferences folder writes the default word set, a search shows its
-# words, and Ctrl+Q quits with status 0 after saving the word list.
+# Starts the real executable under one Xvfb server and drives it with xdotool, as a user would,
+# through one flow after another: a first start in an empty preferences folder writes the
+# default word set, a search, the About box, the help window, and Ctrl+Q, which quits with
+# status 0 after saving the word list.
 set -euo pipefail
 app=$1
 work=$(mktemp -d)
@@ -13,7 +14,11 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    [ -s "$work/app.log" ] && sed 's/^/app: /' "$work/app.log" >&2
+    exit 1
+}
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -26,32 +31,147 @@ export XDG_CONFIG_HOME="$work/config"
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 
-find_window() {
+# Addresses the app hands to the system reach a stand-in that only writes them down: Qt gives
+# them to xdg-open when it is on the PATH, else to $BROWSER, so no browser or mail program starts.
+opened="$work/opened"
+mkdir "$work/bin"
+cat >"$work/bin/xdg-open" <<EOF
+#!/bin/sh
+printf '%s\n' "\$1" >>"$opened"
+EOF
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH" BROWSER="$work/bin/xdg-open"
+
+# Waits up to ten seconds for a command to succeed.
+wait_until() {
     for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 && return 0
+        "$@" && return 0
         sleep 0.1
     done
     return 1
 }
 
-"$app" >"$work/app.log" 2>&1 &
-app_pid=$!
-window=$(find_window Tessary) || fail "no window titled Tessary"
-dictionary="$XDG_CONFIG_HOME/tessarydictionary.txt"
-[ -f "$dictionary" ] || fail "the first start wrote no dictionary file"
+visible_window() {
+    local pattern ids
+    pattern=$(printf '%s' "$1" | sed 's/[][\.^$*+?(){}|]/\\&/g')
+    ids=$(xdotool search --onlyvisible --name "^$pattern\$" 2>/dev/null) || return 1
+    echo "${ids%%$'\n'*}"
+}
+find_window() { wait_until visible_window "$1" || fail "no window titled $1"; }
+no_window() { ! visible_window "$1" >/dev/null; }
+wait_gone() { wait_until no_window "$1" || fail "the window titled $1 is still open"; }
+app_running() { kill -0 "$app_pid" 2>/dev/null || fail "the app has ended"; }
 
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-xdotool type --delay 30 'me?t'
-xdotool key Return
-sleep 0.5
-xdotool key ctrl+q
-status=0
-wait "$app_pid" || status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "exit status $status after Ctrl+Q"
+# With no window manager, focus goes where it is put.
+focus() { xdotool windowfocus --sync "$1"; }
 
-lines=$(wc -l <"$dictionary")
-[ "$lines" -eq 48717 ] || fail "dictionary holds $lines lines"
-[ "$(head -n 1 "$dictionary")" = a ] || fail "first word is not a"
-[ "$(tail -n 1 "$dictionary")" = zygote ] || fail "last word is not zygote"
+# The close box: the window manager asks the window to close with WM_DELETE_WINDOW.
+close_box() {
+    /usr/bin/python3 - "$1" <<'EOF'
+import sys
+from Xlib import X, display, protocol
+d = display.Display()
+window = d.create_resource_object("window", int(sys.argv[1]))
+window.send_event(protocol.event.ClientMessage(
+    window=window, client_type=d.intern_atom("WM_PROTOCOLS"),
+    data=(32, [d.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0])))
+d.flush()
+EOF
+}
+
+# Chooses an item of the main window's menu bar with the keyboard: Alt+F opens the File menu,
+# Right moves on menu by menu (the overflow of a narrow bar included), Down item by item.
+main_menu=""
+choose() {
+    local menu=$1 item=$2 keys=(alt+f)
+    for _ in $(seq "$menu"); do keys+=(Right); done
+    for _ in $(seq "$item"); do keys+=(Down); done
+    focus "$main_menu"
+    xdotool key --delay 50 "${keys[@]}" Return
+}
+HELP=4 SHOW_HELP=0 ABOUT=1
+
+clipboard() { xclip -selection clipboard -o 2>/dev/null; }
+clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+clipboard_starts_with() { [[ $(clipboard) == "$1"* ]]; }
+# Selects all text of the focused text control and copies it, as a user would, then waits for
+# the clipboard to pass a test: copy_all WHAT TEST ARGUMENT.
+copy_all() {
+    local what=$1
+    shift
+    xdotool key ctrl+a ctrl+c
+    wait_until "$@" || fail "$what: copied $(clipboard)"
+}
+
+start() {
+    "$app" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    main_menu=$(find_window Tessary)
+    dictionary="$XDG_CONFIG_HOME/tessarydictionary.txt"
+    [ -f "$dictionary" ] || fail "the first start wrote no dictionary file"
+}
+
+search() {
+    focus "$main_menu"
+    xdotool type --delay 30 'me?t'
+    xdotool key Return
+    sleep 0.5
+}
+
+order_page_opened() { grep -qE '^http://[^/]+/\?.+&lang=en$' "$opened" 2>/dev/null; }
+
+# Return presses the default button, which hands over the order page and leaves the box open.
+about_box() {
+    choose $HELP $ABOUT
+    local box
+    box=$(find_window About...)
+    focus "$box"
+    xdotool key Return
+    wait_until order_page_opened || fail "Return in the About box opened no order page"
+    [ "$(wc -l <"$opened")" -eq 1 ] || fail "Return opened $(cat "$opened")"
+    visible_window About... >/dev/null || fail "Return closed the About box"
+    close_box "$box"
+    wait_gone About...
+    app_running
+}
+
+# Typed text replaces the help text; a help window shown again holds the help text anew.
+help_window() {
+    local help text
+    choose $HELP $SHOW_HELP
+    help=$(find_window Help)
+    focus "$help"
+    copy_all "the help text" clipboard_starts_with "Use this utility to find crossword puzzle words"
+    text=$(clipboard)
+    xdotool type --delay 10 'zebra crossing'
+    copy_all "typing into the help window" clipboard_is "zebra crossing"
+    close_box "$help"
+    wait_gone Help
+    app_running
+    choose $HELP $SHOW_HELP
+    help=$(find_window Help)
+    focus "$help"
+    copy_all "a help window shown again" clipboard_is "$text"
+    close_box "$help"
+    wait_gone Help
+}
+
+quit() {
+    focus "$main_menu"
+    xdotool key ctrl+q
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [ "$status" -eq 0 ] || fail "exit status $status after Ctrl+Q"
+    local lines
+    lines=$(wc -l <"$dictionary")
+    [ "$lines" -eq 48717 ] || fail "dictionary holds $lines lines"
+    [ "$(head -n 1 "$dictionary")" = a ] || fail "first word is not a"
+    [ "$(tail -n 1 "$dictionary")" = zygote ] || fail "last word is not zygote"
+}
+
+for flow in start search about_box help_window quit; do
+    $flow
+    echo "passed: $flow"
+done
 echo "e2e passed"
