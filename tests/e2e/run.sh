@@ -32,7 +32,7 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 
 # Addresses the app hands to the system reach a stand-in that only writes them down: Qt gives
-# them to xdg-open when it is on the PATH, else to $BROWSER, so no browser or mail program starts.
+# them to the first xdg-open on the PATH before it looks for any browser or mail program.
 opened="$work/opened"
 mkdir "$work/bin"
 cat >"$work/bin/xdg-open" <<EOF
@@ -40,15 +40,15 @@ cat >"$work/bin/xdg-open" <<EOF
 printf '%s\n' "\$1" >>"$opened"
 EOF
 chmod +x "$work/bin/xdg-open"
-export PATH="$work/bin:$PATH" BROWSER="$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
 
 # Waits up to ten seconds for a command to succeed.
 wait_until() {
-    for _ in $(seq 100); do
-        "$@" && return 0
+    local end=$((SECONDS + 10))
+    until "$@"; do
+        [ "$SECONDS" -lt "$end" ] || return 1
         sleep 0.1
     done
-    return 1
 }
 
 visible_window() {
