@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "help/about_box.h"
+#include "update/self_test.h"
 #include "wordlist/maintenance.h"
 
 namespace tessary {
@@ -17,10 +18,9 @@ bool App::MaintenanceShow_Action()
     return false;
 }
 
-// The self-test and help windows arrive with their own work; until then these commands are
-// registered by name and show nothing.
 bool App::CheckForUpdateCheckNow_Action()
 {
+    selfTest()->Show();
     return false;
 }
 
@@ -30,16 +30,13 @@ bool App::HelpAbout_Action()
     return false;
 }
 
+// The help window arrives with its own work; until then this command is registered by name and
+// shows nothing.
 bool App::HelpShowHelp_Action()
 {
     return false;
 }
 
 } // namespace app
-
-platform::Ref<app::App> App()
-{
-    return platform::Ref<app::App>(static_cast<app::App*>(platform::GetAppObject()));
-}
 
 } // namespace tessary
