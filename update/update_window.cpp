@@ -47,12 +47,10 @@ const Streams& Layouts()
 // so that 01.04.000, 1.4 and 1.4.0.9 all name 1.4.0. Fields after the third are ignored.
 bool IsRunningVersion(const QString& version)
 {
-    using Field = std::int32_t (platform::Application::*)() const;
-    const Field running[] = { &platform::Application::MajorVersion,
-        &platform::Application::MinorVersion, &platform::Application::BugVersion };
+    const Ref<app::App> app = App();
+    const std::int32_t running[] = { app->MajorVersion(), app->MinorVersion(), app->BugVersion() };
     for (int n = 1; n <= 3; ++n)
-        if (platform::Val(platform::NthField(version, u".", n))
-            != double((App().get()->*running[n - 1])()))
+        if (platform::Val(platform::NthField(version, u".", n)) != double(running[n - 1]))
             return false;
     return true;
 }
