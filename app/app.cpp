@@ -2,6 +2,7 @@
 
 #include "help/about_box.h"
 #include "help/help_window.h"
+#include "update/self_test.h"
 #include "wordlist/maintenance.h"
 
 namespace tessary {
@@ -18,10 +19,9 @@ bool App::MaintenanceShow_Action()
     return false;
 }
 
-// The self-test window arrives with its own work; until then its command is registered by name
-// and shows nothing.
 bool App::CheckForUpdateCheckNow_Action()
 {
+    selfTest()->Show();
     return false;
 }
 
@@ -38,10 +38,5 @@ bool App::HelpShowHelp_Action()
 }
 
 } // namespace app
-
-platform::Ref<app::App> App()
-{
-    return platform::Ref<app::App>(static_cast<app::App*>(platform::GetAppObject()));
-}
 
 } // namespace tessary

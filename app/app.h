@@ -20,7 +20,11 @@ public:
 
 } // namespace app
 
-// The application object registered at start-up, the same one for the whole run.
-platform::Ref<app::App> App();
+// The application object registered at start-up, the same one for the whole run. Inline, so
+// that the windows that read the running version need only this header.
+inline platform::Ref<app::App> App()
+{
+    return platform::Ref<app::App>(static_cast<app::App*>(platform::GetAppObject()));
+}
 
 } // namespace tessary

@@ -6,6 +6,8 @@
 #include "platform/runtime.h"
 #include "search/window1.h"
 #include "ui/menubars.h"
+#include "update/self_test.h"
+#include "update/update_window.h"
 #include "wordlist/maintenance.h"
 
 namespace tessary {
@@ -67,7 +69,8 @@ void LateStartup()
 void InitializeSystemClasses()
 {
     platform::InitializeClasses({ &app::App::Class, &search::Window1::Class, &ui::MenuBar1::Class,
-        &wordlist::Maintenance::Class, &help::Help::Class, &help::AboutBox::Class,
+        &wordlist::Maintenance::Class, &update::selfTest::Class, &update::updateWindow::Class,
+        &update::updateWindow::hp::Class, &help::Help::Class, &help::AboutBox::Class,
         &ui::MenuBar2::Class });
 }
 

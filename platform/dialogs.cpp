@@ -10,7 +10,8 @@ namespace platform {
 
 namespace {
 ModalHook modalHook;
-}
+std::function<void()> beepHook;
+} // namespace
 
 void SetModalHook(ModalHook hook)
 {
@@ -32,9 +33,17 @@ void MsgBox(const QString& text)
     RunModal(box);
 }
 
+void SetBeepHook(std::function<void()> hook)
+{
+    beepHook = std::move(hook);
+}
+
 void Beep()
 {
-    QApplication::beep();
+    if (beepHook)
+        beepHook();
+    else
+        QApplication::beep();
 }
 
 } // namespace platform

@@ -17,7 +17,8 @@ int RunModal(QDialog& dialog);
 using ModalHook = std::function<void(QDialog& modal)>;
 void SetModalHook(ModalHook hook);
 
-// The alert sound.
+// The alert sound. A test counts the beeps through the beep hook, which then takes its place.
 void Beep();
+void SetBeepHook(std::function<void()> hook);
 
 } // namespace platform

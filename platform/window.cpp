@@ -164,7 +164,12 @@ void Window::ShowModal()
     if (!widget_ || closed_)
         return;
     Ref<Window> keep(this);
-    widget_->setWindowModality(Qt::ApplicationModal);
+    // Qt takes a new modality only when the window is shown again; a window that its layout
+    // showed while it was built is hidden for that moment.
+    if (widget_->windowModality() != Qt::ApplicationModal) {
+        widget_->hide();
+        widget_->setWindowModality(Qt::ApplicationModal);
+    }
     Show();
     QEventLoop loop;
     modalLoop_ = &loop;

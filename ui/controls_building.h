@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/controls.h"
 #include "platform/object.h"
 #include "platform/window.h"
+
+#include <type_traits>
 
 namespace tessary {
 
@@ -16,10 +19,14 @@ platform::Ref<C> CreateControl(platform::Window& window, const QString& name, QB
     platform::Ref<C> control = window.New<C>();
     control->Constructor();
     window.AddControl(name, control);
-    if (hasText)
-        window.ControlAs<C>(name)->SetTextUnit(0);
-    if (textSize > 0)
-        window.ControlAs<C>(name)->SetTextSize(textSize);
+    // Only controls with a place on the window have a text unit and a text size (the socket
+    // control has neither).
+    if constexpr (std::is_base_of_v<platform::RectControl, C>) {
+        if (hasText)
+            window.ControlAs<C>(name)->SetTextUnit(0);
+        if (textSize > 0)
+            window.ControlAs<C>(name)->SetTextSize(textSize);
+    }
     platform::SetProperties(*window.ControlAs<C>(name), stream);
     return window.ControlAs<C>(name);
 }

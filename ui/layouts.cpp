@@ -45,8 +45,8 @@ public:
         return (*this)([&](StreamWriter& w) { w.String(n, v); });
     }
 
-    // The entries common to every control, from Name to TabIndex.
-    Entries& PlaceEntries(const Place& p)
+    // The entries common to every control, from Name to TabPanelIndex.
+    Entries& PositionEntries(const Place& p)
     {
         return Text("Name", p.name)
             .Int32("Index", kNoIndex)
@@ -58,8 +58,12 @@ public:
             .Boolean("LockTop", false)
             .Boolean("LockRight", false)
             .Boolean("LockBottom", false)
-            .Int32("TabPanelIndex", 0)
-            .Int32("TabIndex", p.tabIndex);
+            .Int32("TabPanelIndex", 0);
+    }
+    // The same and the TabIndex, which every control but the progress bar has.
+    Entries& PlaceEntries(const Place& p)
+    {
+        return PositionEntries(p).Int32("TabIndex", p.tabIndex);
     }
     Entries& FontEntries(const Font& f)
     {
@@ -260,18 +264,7 @@ QByteArray Stream(const ListboxLayout& l)
 QByteArray Stream(const SeparatorLayout& l)
 {
     return Entries()
-        .Text("Name", l.place.name)
-        .Int32("Index", kNoIndex)
-        .Int32("Left", l.place.left)
-        .Int32("Top", l.place.top)
-        .Int32("Width", l.place.width)
-        .Int32("Height", l.place.height)
-        .Boolean("LockLeft", false)
-        .Boolean("LockTop", false)
-        .Boolean("LockRight", false)
-        .Boolean("LockBottom", false)
-        .Int32("TabPanelIndex", 0)
-        .Int32("TabIndex", l.place.tabIndex)
+        .PlaceEntries(l.place)
         .Boolean("TabStop", true)
         .Text("InitialParent", {})
         .Boolean("Visible", l.place.visible)
@@ -279,6 +272,25 @@ QByteArray Stream(const SeparatorLayout& l)
         .Boolean("AutoDeactivate", true)
         .Boolean("Enabled", true)
         .Join(Order::NameFirst);
+}
+
+QByteArray Stream(const ProgressBarLayout& l)
+{
+    return Entries()
+        .PositionEntries(l.place)
+        .Boolean("Visible", l.place.visible)
+        .Text("HelpTag", {})
+        .Boolean("AutoDeactivate", true)
+        .Boolean("Enabled", true)
+        .Int32("Value", l.value)
+        .Int32("Maximum", l.maximum)
+        .Text("InitialParent", {})
+        .Join(Order::NameFirst);
+}
+
+QByteArray Stream(const SocketLayout& l)
+{
+    return Entries().Text("Address", l.address).Int32("Port", l.port).Join(Order::NameFirst);
 }
 
 } // namespace tessary::ui

@@ -75,6 +75,18 @@ struct SeparatorLayout {
     Place place;
 };
 
+// A progress bar's layout carries no TabIndex and no TabStop.
+struct ProgressBarLayout {
+    Place place;
+    std::int32_t value = 0, maximum = 100;
+};
+
+// A socket control has no place on its window: only the remote address and port.
+struct SocketLayout {
+    QString address;
+    std::int32_t port = 0;
+};
+
 // Control streams list their properties name first, or (in some windows) in reverse.
 enum class Order { NameFirst, Reversed };
 
@@ -85,5 +97,7 @@ QByteArray Stream(const TextFieldLayout& layout);
 QByteArray Stream(const TextAreaLayout& layout);
 QByteArray Stream(const ListboxLayout& layout);
 QByteArray Stream(const SeparatorLayout& layout);
+QByteArray Stream(const ProgressBarLayout& layout);
+QByteArray Stream(const SocketLayout& layout);
 
 } // namespace tessary::ui

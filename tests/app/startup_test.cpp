@@ -35,11 +35,12 @@ protected:
 TEST_F(Startup, ClassesAreDescribedFrameworkFirstThenTheSystemsInOrder)
 {
     const std::vector<const char*> names = platform::RegisteredClassNames();
-    ASSERT_GE(names.size(), 7u);
-    const std::vector<std::string> system(names.end() - 7, names.end());
+    ASSERT_GE(names.size(), 10u);
+    const std::vector<std::string> system(names.end() - 10, names.end());
     EXPECT_EQ(system,
         (std::vector<std::string> { "App", "Window1.Window1", "MenuBar1.MenuBar1",
-            "Maintenance.Maintenance", "Help.Help", "AboutBox.AboutBox", "MenuBar2.MenuBar2" }));
+            "Maintenance.Maintenance", "selfTest.selfTest", "updateWindow.updateWindow",
+            "updateWindow.hp", "Help.Help", "AboutBox.AboutBox", "MenuBar2.MenuBar2" }));
     EXPECT_STREQ(names.front(), "Object");
 }
 

@@ -31,6 +31,7 @@ void TessaryTest::TearDown()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::SetModalHook(nullptr);
+    platform::SetBeepHook(nullptr);
     platform::SetBackgroundMode(platform::BackgroundMode::Throttled);
     platform::ResetRun();
     config.reset();

@@ -3,6 +3,7 @@
 
 #include "platform/controls.h"
 #include "platform/listbox.h"
+#include "platform/progress_bar.h"
 #include "platform/runtime.h"
 #include "platform/textarea.h"
 #include "platform/window.h"
@@ -114,6 +115,42 @@ TEST(StreamWriter, EncodesEachValueTypeAfterItsName)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.written.toHex(' '), c.expected.toHex(' '));
     }
+}
+
+TEST_F(LayoutStreams, ProgressBarAndSocketStreamsAreByteForByteTheExpectedLayouts)
+{
+    // A progress bar's stream has no TabIndex and no TabStop.
+    const QByteArray bar = B("Name \x00\x00\x00\x03"
+                             "Bar"
+                             "Index \x80\x00\x00\x00"
+                             "Left \x00\x00\x00\x14"
+                             "Top \x00\x00\x00\x2E"
+                             "Width \x00\x00\x01\x04"
+                             "Height \x00\x00\x00\x0C"
+                             "LockLeft \x00"
+                             "LockTop \x00"
+                             "LockRight \x00"
+                             "LockBottom \x00"
+                             "TabPanelIndex \x00\x00\x00\x00"
+                             "Visible \x01"
+                             "HelpTag \x00\x00\x00\x00"
+                             "AutoDeactivate \x01"
+                             "Enabled \x01"
+                             "Value \x00\x00\x00\x00"
+                             "Maximum \x00\x00\x00\x64"
+                             "InitialParent \x00\x00\x00\x00");
+    const QByteArray stream
+        = ui::Stream(ui::ProgressBarLayout { { "Bar", 20, 46, 260, 12 }, 0, 100 });
+    EXPECT_EQ(stream.toHex(' '), bar.toHex(' '));
+    const Ref<platform::ProgressBar> made = Make<platform::ProgressBar>("Bar", stream);
+    EXPECT_EQ(made->Widget()->geometry(), QRect(20, 46, 260, 12));
+    EXPECT_EQ(made->Maximum(), 100);
+    EXPECT_EQ(made->Value(), 0);
+
+    EXPECT_EQ(ui::Stream(ui::SocketLayout {}).toHex(' '),
+        B("Address \x00\x00\x00\x00"
+          "Port \x00\x00\x00\x00")
+            .toHex(' '));
 }
 
 TEST_F(LayoutStreams, SeparatorStreamIsByteForByteTheExpectedLayout)
