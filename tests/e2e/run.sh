@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real executable under one Xvfb server and drives it with xdotool, as a user would,
 # through one flow after another: a first start in an empty preferences folder writes the
-# default word set, a search, the About box, the help window, and Ctrl+Q, which quits with
-# status 0 after saving the word list.
+# default word set, a search, the About box, the help window, the update check, and Ctrl+Q,
+# which quits with status 0 after saving the word list.
 set -euo pipefail
 app=$1
 work=$(mktemp -d)
@@ -60,7 +60,6 @@ visible_window() {
 find_window() { wait_until visible_window "$1" || fail "no window titled $1"; }
 no_window() { ! visible_window "$1" >/dev/null; }
 wait_gone() { wait_until no_window "$1" || fail "the window titled $1 is still open"; }
-app_running() { kill -0 "$app_pid" 2>/dev/null || fail "the app has ended"; }
 
 # With no window manager, focus goes where it is put.
 focus() { xdotool windowfocus --sync "$1"; }
@@ -81,15 +80,29 @@ EOF
 
 # Chooses an item of the main window's menu bar with the keyboard: Alt+F opens the File menu,
 # Right moves on menu by menu (the overflow of a narrow bar included), Down item by item.
-main_menu=""
+main_window=""
 choose() {
     local menu=$1 item=$2 keys=(alt+f)
     for _ in $(seq "$menu"); do keys+=(Right); done
     for _ in $(seq "$item"); do keys+=(Down); done
-    focus "$main_menu"
+    focus "$main_window"
     xdotool key --delay 50 "${keys[@]}" Return
 }
-HELP=4 SHOW_HELP=0 ABOUT=1
+CHECK_FOR_UPDATE=3 CHECK_NOW=0 HELP=4 SHOW_HELP=0 ABOUT=1
+
+# A message box is titled with the application's name: the other window of the main window's title.
+message_box() {
+    local ids id
+    ids=$(xdotool search --onlyvisible --name '^Tessary$' 2>/dev/null) || return 1
+    for id in $ids; do
+        [ "$id" != "$main_window" ] && echo "$id" && return 0
+    done
+    return 1
+}
+
+# Reads a window's text off the screen, as the user sees it, one line of text a line.
+screen_text() { import -window "$1" png:- | tesseract - - 2>/dev/null; }
+window_shows() { screen_text "$1" | grep -qF "$2"; }
 
 clipboard() { xclip -selection clipboard -o 2>/dev/null; }
 clipboard_is() { [ "$(clipboard)" = "$1" ]; }
@@ -103,19 +116,34 @@ copy_all() {
     wait_until "$@" || fail "$what: copied $(clipboard)"
 }
 
+# Waits until the running app has handled all that was sent to it, so that what a handler does
+# late is seen: its event loop must copy the search field to the clipboard.
+settled() {
+    kill -0 "$app_pid" 2>/dev/null || fail "the app ended after $1"
+    printf 'waiting' | xclip -selection clipboard -i
+    focus "$main_window"
+    copy_all "the app after $1" clipboard_is "$pattern"
+}
+
 start() {
     "$app" >"$work/app.log" 2>&1 &
     app_pid=$!
-    main_menu=$(find_window Tessary)
+    main_window=$(find_window Tessary)
     dictionary="$XDG_CONFIG_HOME/tessarydictionary.txt"
     [ -f "$dictionary" ] || fail "the first start wrote no dictionary file"
 }
 
+# The list shows the words that fit, one a row, and ends with its last row; the hint above it
+# names the same words on a line of its own, which the rows, being whole lines, tell apart.
+pattern='me?t'
+rows="meat,meet,melt,That's all folks!"
+list_rows() { screen_text "$main_window" | grep -xE "${rows//,/|}" | paste -sd,; }
+search_shown() { [ "$(list_rows)" = "$rows" ]; }
 search() {
-    focus "$main_menu"
-    xdotool type --delay 30 'me?t'
+    focus "$main_window"
+    xdotool type --delay 30 "$pattern"
     xdotool key Return
-    sleep 0.5
+    wait_until search_shown || fail "the list shows $(list_rows)"
 }
 
 order_page_opened() { grep -qE '^http://[^/]+/\?.+&lang=en$' "$opened" 2>/dev/null; }
@@ -132,7 +160,7 @@ about_box() {
     visible_window About... >/dev/null || fail "Return closed the About box"
     close_box "$box"
     wait_gone About...
-    app_running
+    settled "closing the About box"
 }
 
 # Typed text replaces the help text; a help window shown again holds the help text anew.
@@ -147,7 +175,7 @@ help_window() {
     copy_all "typing into the help window" clipboard_is "zebra crossing"
     close_box "$help"
     wait_gone Help
-    app_running
+    settled "closing the help window"
     choose $HELP $SHOW_HELP
     help=$(find_window Help)
     focus "$help"
@@ -156,8 +184,27 @@ help_window() {
     wait_gone Help
 }
 
+# No host can be reached here: the update window reports a communication error with its code.
+update_check() {
+    choose $CHECK_FOR_UPDATE $CHECK_NOW
+    local self_test box
+    self_test=$(find_window "Self Test")
+    focus "$self_test"
+    xdotool key Return
+    box=$(wait_until message_box) || fail "no message box after Check for Updates"
+    visible_window Update >/dev/null || fail "no update window under the message box"
+    no_window "Self Test" || fail "the self-test window stayed open during the check"
+    wait_until window_shows "$box" "(Code: " || fail "the message box names no error code"
+    focus "$box"
+    xdotool key Return
+    wait_gone Update
+    settled "the check"
+    no_window "Self Test" || fail "a self-test window stayed open after the check"
+    ! message_box >/dev/null || fail "a message box stayed open after the check"
+}
+
 quit() {
-    focus "$main_menu"
+    focus "$main_window"
     xdotool key ctrl+q
     local status=0
     wait "$app_pid" || status=$?
@@ -170,7 +217,7 @@ quit() {
     [ "$(tail -n 1 "$dictionary")" = zygote ] || fail "last word is not zygote"
 }
 
-for flow in start search about_box help_window quit; do
+for flow in start search about_box help_window update_check quit; do
     $flow
     echo "passed: $flow"
 done
