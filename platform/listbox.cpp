@@ -7,8 +7,11 @@
 #include <QAbstractListModel>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusFrame>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <algorithm>
@@ -151,6 +154,22 @@ private:
 
 namespace {
 
+// Draws a row as the current one only while it is selected: a view makes its first row current
+// when it gets the focus, and a row that looks selected must be the one ListIndex gives.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+        const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem shown = option;
+        if (!(shown.state & QStyle::State_Selected))
+            shown.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, shown, index);
+    }
+};
+
 // The list's view: one column of rows of one height, so that the view places a row without
 // laying out the others; a click reaches the list's CellClick before the view selects the row.
 class ListView : public QTableView {
@@ -166,6 +185,7 @@ public:
         setWordWrap(false);
         setTabKeyNavigation(false);
         setSelectionBehavior(QAbstractItemView::SelectRows);
+        setItemDelegate(new RowDelegate(this));
         FitRowHeight();
     }
 
@@ -201,11 +221,27 @@ protected:
             FitRowHeight();
         QTableView::changeEvent(event);
     }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        if (list_.UseFocusRing()) {
+            if (!ring_)
+                ring_ = new QFocusFrame(parentWidget());
+            ring_->setWidget(this);
+        }
+        QTableView::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        if (ring_)
+            ring_->setWidget(nullptr);
+        QTableView::focusOutEvent(event);
+    }
 
 private:
     void FitRowHeight() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2); }
     Listbox& list_;
     RowModel& rows_;
+    QPointer<QFocusFrame> ring_;
 };
 
 } // namespace
@@ -296,6 +332,16 @@ void Listbox::Sort()
         model_->Sort(sortDirection_ >= 0);
 }
 
+void Listbox::PressHeader(std::int32_t column)
+{
+    if (column != 0)
+        return;
+    if (sortedColumn_ == 0)
+        sortDirection_ = sortDirection_ >= 0 ? -1 : 1;
+    sortedColumn_ = 0;
+    Sort();
+}
+
 void Listbox::SetColumnAlignment(std::int32_t column, std::int32_t alignment)
 {
     if (column != 0)
@@ -377,7 +423,7 @@ std::span<const PropertyDef> Listbox::Properties() const
         Kept("ColumnCount", PropertyType::Int32),
         Kept("ColumnWidths", PropertyType::String),
         Kept("HasHeading", PropertyType::Boolean),
-        Kept("UseFocusRing", PropertyType::Boolean),
+        Prop<&Listbox::SetUseFocusRing, &Listbox::UseFocusRing>("UseFocusRing"),
         Prop<&Listbox::SetInitialValue, &Listbox::InitialValue>("InitialValue"),
         Kept("HeadingIndex", PropertyType::Int32),
         Prop<&Listbox::SetScrollBarHorizontal, &Listbox::ScrollBarHorizontal>(
