@@ -99,10 +99,11 @@ void DedupeFigures(const Report& report, Corpus& corpus)
                 RunPendingEvents();
             }));
             gapMs.push_back(gaps.LongestMs());
+            const QString& first = words[i % 2 == 0 ? words.size() - 1 : 0];
             Check(list->ListCount() == Corpus::kDefaultCount
-                    && Module1::NoWords == Corpus::kDefaultCount
+                    && Module1::NoWords == Corpus::kDefaultCount && list->Cell(0, 0) == first
                     && window->Count()->Text().isEmpty() && !window->Warning()->Visible(),
-                "the removal changed the default set");
+                "the removal did not leave the default set in the order of a header click");
             if (i < kBaselineRuns)
                 baselineMs.push_back(PlainDoubleLoopMs(words));
         }
