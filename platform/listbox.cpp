@@ -197,6 +197,10 @@ public:
             setModel(&rows_);
     }
 
+    // The list's UseFocusRing, kept by the view itself: after a close the view can outlive its
+    // list by a few events.
+    bool useFocusRing = false;
+
 protected:
     void showEvent(QShowEvent* event) override
     {
@@ -223,7 +227,7 @@ protected:
     }
     void focusInEvent(QFocusEvent* event) override
     {
-        if (list_.UseFocusRing()) {
+        if (useFocusRing) {
             if (!ring_)
                 ring_ = new QFocusFrame(parentWidget());
             ring_->setWidget(this);
@@ -268,6 +272,7 @@ void Listbox::ApplyAll()
     SetBorder(border_);
     SetScrollBarVertical(scrollBarVertical_);
     SetScrollBarHorizontal(scrollBarHorizontal_);
+    SetUseFocusRing(useFocusRing_);
 }
 
 void Listbox::AddRow(QString text)
@@ -394,6 +399,13 @@ void Listbox::SetScrollBarVertical(bool v)
     scrollBarVertical_ = v;
     if (auto* view = static_cast<QAbstractItemView*>(widget_.data()))
         view->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void Listbox::SetUseFocusRing(bool v)
+{
+    useFocusRing_ = v;
+    if (auto* view = static_cast<ListView*>(widget_.data()))
+        view->useFocusRing = v;
 }
 
 void Listbox::SetScrollBarHorizontal(bool v)

@@ -84,7 +84,7 @@ public:
     void SetScrollBarHorizontal(bool v);
     // Whether the platform's focus frame is drawn round the list while it has the focus.
     bool UseFocusRing() const { return useFocusRing_; }
-    void SetUseFocusRing(bool v) { useFocusRing_ = v; }
+    void SetUseFocusRing(bool v);
 
     void Refresh(bool eraseBackground = true) override;
 
