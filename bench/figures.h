@@ -25,6 +25,9 @@ void StartupFigures(const Report& report, Corpus& corpus);
 void SearchFigures(const Report& report, Corpus& corpus);
 // Adding, deleting and restoring the default set through the word-list window's buttons.
 void EditFigures(const Report& report, Corpus& corpus);
+// Removing repeated words from the default set beside a plain double loop over the same words,
+// and the developer test on it.
+void DedupeFigures(const Report& report, Corpus& corpus);
 // Quitting with the default set beyond quitting with an empty word list.
 void QuitSaveFigure(const Report& report, Corpus& corpus);
 // Search, adding a word and quitting on the million-word list, and the longest event gaps while

@@ -36,16 +36,18 @@ namespace detail {
 
 unsigned pointCountdown = kPassesPerClockCheck;
 
-void RunPendingEventsIfDue()
+bool RunPendingEventsIfDue()
 {
     if (mode == BackgroundMode::EveryPoint) {
         pointCountdown = 1;
         RunPendingEvents();
-        return;
+        return true;
     }
     pointCountdown = kPassesPerClockCheck;
-    if (std::chrono::steady_clock::now() - lastRun >= kInterval)
-        RunPendingEvents();
+    if (std::chrono::steady_clock::now() - lastRun < kInterval)
+        return false;
+    RunPendingEvents();
+    return true;
 }
 
 } // namespace detail
@@ -54,6 +56,11 @@ void SetBackgroundMode(BackgroundMode newMode)
 {
     mode = newMode;
     detail::pointCountdown = newMode == BackgroundMode::EveryPoint ? 1 : kPassesPerClockCheck;
+}
+
+unsigned PointBatch(unsigned most)
+{
+    return mode == BackgroundMode::EveryPoint ? 1 : most;
 }
 
 int BackgroundNestingDepth()

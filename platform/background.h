@@ -9,7 +9,8 @@ namespace platform {
 // for event processing on every pass.
 namespace detail {
 extern unsigned pointCountdown;
-void RunPendingEventsIfDue();
+// Whether events ran.
+bool RunPendingEventsIfDue();
 } // namespace detail
 
 inline void BackgroundTaskPoint()
@@ -17,6 +18,20 @@ inline void BackgroundTaskPoint()
     if (--detail::pointCountdown == 0)
         detail::RunPendingEventsIfDue();
 }
+
+// For loops whose passes cost nanoseconds: n points in a row, of which only the last may run
+// events, so that the clock is read once a batch instead of every few dozen passes. Returns
+// whether events ran, so that a loop that keeps rows or positions checks them again only then.
+inline bool BackgroundTaskPoints(unsigned n)
+{
+    if (detail::pointCountdown > n) {
+        detail::pointCountdown -= n;
+        return false;
+    }
+    return detail::RunPendingEventsIfDue();
+}
+// The batch such a loop passes: `most` points, or 1 while events run at every point.
+unsigned PointBatch(unsigned most);
 
 enum class BackgroundMode {
     Throttled, // events at most every few milliseconds (the normal mode)

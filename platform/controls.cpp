@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 namespace platform {
 
 // Control
@@ -449,8 +451,9 @@ void TextField::SetReadOnly(bool v)
 void TextField::SetLimitText(std::int32_t v)
 {
     limitText_ = v;
+    // 0 is no limit: the most a line edit can hold, not its default of 32,767 characters.
     if (edit())
-        edit()->setMaxLength(v > 0 ? v : 32767);
+        edit()->setMaxLength(v > 0 ? v : std::numeric_limits<int>::max());
 }
 
 void TextField::SetCueText(QString v)

@@ -7,8 +7,11 @@
 #include <QAbstractListModel>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFocusFrame>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <algorithm>
@@ -151,6 +154,22 @@ private:
 
 namespace {
 
+// Draws a row as the current one only while it is selected: a view makes its first row current
+// when it gets the focus, and a row that looks selected must be the one ListIndex gives.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+        const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem shown = option;
+        if (!(shown.state & QStyle::State_Selected))
+            shown.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, shown, index);
+    }
+};
+
 // The list's view: one column of rows of one height, so that the view places a row without
 // laying out the others; a click reaches the list's CellClick before the view selects the row.
 class ListView : public QTableView {
@@ -166,6 +185,7 @@ public:
         setWordWrap(false);
         setTabKeyNavigation(false);
         setSelectionBehavior(QAbstractItemView::SelectRows);
+        setItemDelegate(new RowDelegate(this));
         FitRowHeight();
     }
 
@@ -176,6 +196,10 @@ public:
         if (!model())
             setModel(&rows_);
     }
+
+    // The list's UseFocusRing, kept by the view itself: after a close the view can outlive its
+    // list by a few events.
+    bool useFocusRing = false;
 
 protected:
     void showEvent(QShowEvent* event) override
@@ -201,11 +225,27 @@ protected:
             FitRowHeight();
         QTableView::changeEvent(event);
     }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        if (useFocusRing) {
+            if (!ring_)
+                ring_ = new QFocusFrame(parentWidget());
+            ring_->setWidget(this);
+        }
+        QTableView::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        if (ring_)
+            ring_->setWidget(nullptr);
+        QTableView::focusOutEvent(event);
+    }
 
 private:
     void FitRowHeight() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2); }
     Listbox& list_;
     RowModel& rows_;
+    QPointer<QFocusFrame> ring_;
 };
 
 } // namespace
@@ -232,6 +272,7 @@ void Listbox::ApplyAll()
     SetBorder(border_);
     SetScrollBarVertical(scrollBarVertical_);
     SetScrollBarHorizontal(scrollBarHorizontal_);
+    SetUseFocusRing(useFocusRing_);
 }
 
 void Listbox::AddRow(QString text)
@@ -296,6 +337,16 @@ void Listbox::Sort()
         model_->Sort(sortDirection_ >= 0);
 }
 
+void Listbox::PressHeader(std::int32_t column)
+{
+    if (column != 0)
+        return;
+    if (sortedColumn_ == 0)
+        sortDirection_ = sortDirection_ >= 0 ? -1 : 1;
+    sortedColumn_ = 0;
+    Sort();
+}
+
 void Listbox::SetColumnAlignment(std::int32_t column, std::int32_t alignment)
 {
     if (column != 0)
@@ -350,6 +401,13 @@ void Listbox::SetScrollBarVertical(bool v)
         view->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
+void Listbox::SetUseFocusRing(bool v)
+{
+    useFocusRing_ = v;
+    if (auto* view = static_cast<ListView*>(widget_.data()))
+        view->useFocusRing = v;
+}
+
 void Listbox::SetScrollBarHorizontal(bool v)
 {
     scrollBarHorizontal_ = v;
@@ -377,7 +435,7 @@ std::span<const PropertyDef> Listbox::Properties() const
         Kept("ColumnCount", PropertyType::Int32),
         Kept("ColumnWidths", PropertyType::String),
         Kept("HasHeading", PropertyType::Boolean),
-        Kept("UseFocusRing", PropertyType::Boolean),
+        Prop<&Listbox::SetUseFocusRing, &Listbox::UseFocusRing>("UseFocusRing"),
         Prop<&Listbox::SetInitialValue, &Listbox::InitialValue>("InitialValue"),
         Kept("HeadingIndex", PropertyType::Int32),
         Prop<&Listbox::SetScrollBarHorizontal, &Listbox::ScrollBarHorizontal>(

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -44,6 +45,9 @@ public:
         return rows_.wide == 0 ? std::int32_t(text.size()) : Len(text);
     }
     std::int32_t ListCount() const { return std::int32_t(rows_.texts.size()); }
+    // The cells of column 0 in row order, for loops that read many rows between two changes of
+    // the list: any change of the list ends the span.
+    std::span<const QString> Column0() const { return rows_.texts; }
     // Removes a row; a row outside the list (no selection is -1) removes nothing.
     void RemoveRow(std::int32_t row);
     void DeleteAllRows();
@@ -59,6 +63,9 @@ public:
     std::int32_t ColumnSortDirection(std::int32_t column) const;
     void SetColumnSortDirection(std::int32_t column, std::int32_t direction);
     void Sort();
+    // A click on a column's header: the list is sorted by that column, in the other direction
+    // when it was sorted by it already.
+    void PressHeader(std::int32_t column);
 
     // 0 default (left), 1 left, 2 right, 3 centred.
     void SetColumnAlignment(std::int32_t column, std::int32_t alignment);
@@ -75,6 +82,9 @@ public:
     void SetScrollBarVertical(bool v);
     bool ScrollBarHorizontal() const { return scrollBarHorizontal_; }
     void SetScrollBarHorizontal(bool v);
+    // Whether the platform's focus frame is drawn round the list while it has the focus.
+    bool UseFocusRing() const { return useFocusRing_; }
+    void SetUseFocusRing(bool v);
 
     void Refresh(bool eraseBackground = true) override;
 
@@ -97,6 +107,7 @@ private:
     std::unique_ptr<RowModel> model_;
     std::int32_t sortedColumn_ = -1, sortDirection_ = 1;
     bool border_ = true, scrollBarVertical_ = true, scrollBarHorizontal_ = false;
+    bool useFocusRing_ = true;
 };
 
 } // namespace platform

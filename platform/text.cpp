@@ -124,9 +124,9 @@ QString Format(double number, QStringView spec)
     return negative ? u'-' + result : result;
 }
 
-bool TextEquals(QStringView a, QStringView b)
+bool detail::FoldedEquals(QStringView a, QStringView b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return TextCompare(a, b) == 0;
 }
 
 int TextCompare(QStringView a, QStringView b)

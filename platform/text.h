@@ -25,7 +25,6 @@ QString Str(std::int64_t number);
 // fraction part: Format(48717, "###,###,###") is "48,717"; zero shows as "0".
 QString Format(double number, QStringView spec);
 
-bool TextEquals(QStringView a, QStringView b);
 // The order of the framework's sorting: case-insensitive, then nothing else.
 int TextCompare(QStringView a, QStringView b);
 
@@ -35,6 +34,41 @@ inline char32_t FoldChar(char32_t c)
     if (c < 0x80)
         return (c >= 'A' && c <= 'Z') ? c + 32 : c;
     return QChar::toCaseFolded(c);
+}
+
+namespace detail {
+bool FoldedEquals(QStringView a, QStringView b);
+} // namespace detail
+
+// Equality without case, as TextCompare's 0. That compare folds unit by unit, so texts of other
+// lengths in UTF-16 units never match, and a difference between two ASCII units settles it;
+// most unequal pairs are told apart in a load or two, and only a difference involving other
+// characters asks the fold tables.
+inline bool TextEquals(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    const char16_t* x = a.utf16();
+    const char16_t* y = b.utf16();
+    for (qsizetype k = 0; k < a.size(); ++k) {
+        if (x[k] == y[k])
+            continue;
+        if ((x[k] | y[k]) >= 0x80)
+            return detail::FoldedEquals(a, b);
+        if (FoldChar(x[k]) != FoldChar(y[k]))
+            return false;
+    }
+    return true;
+}
+
+// A summary of a text for TextEquals: texts whose keys differ are never equal. It holds the low
+// bits of the length and of the folded first unit, which tell most unequal texts apart, so that
+// a loop comparing one text with many settles most pairs by one integer; texts that share a key
+// are compared in full.
+inline std::uint32_t TextEqualsKey(QStringView text)
+{
+    const char32_t first = text.isEmpty() ? 0 : FoldChar(text.front().unicode());
+    return std::uint32_t(text.size()) << 16 | (first & 0xFFFF);
 }
 
 } // namespace platform

@@ -41,13 +41,15 @@ void Maintenance::CreateControls0()
         ->Action.Bind(this, &Maintenance::AddWord_Action);
     CreateControl<TextField>(*this, "NewWord", s.NewWord)
         ->TextChange.Bind(this, &Maintenance::NewWord_TextChange);
-    CreateControl<PushButton>(*this, "AddFile", s.AddFile);
+    CreateControl<PushButton>(*this, "AddFile", s.AddFile)
+        ->Action.Bind(this, &Maintenance::AddFile_Action);
     CreateControl<Label>(*this, "Count", s.Count);
     CreateControl<Label>(*this, "Warning", s.Warning);
     CreateControl<PushButton>(*this, "Default", s.Default)
         ->Action.Bind(this, &Maintenance::Default_Action);
     CreateControl<Listbox>(*this, "Wordwell2", s.Wordwell2);
-    CreateControl<PushButton>(*this, "DevTest", s.DevTest);
+    CreateControl<PushButton>(*this, "DevTest", s.DevTest)
+        ->Action.Bind(this, &Maintenance::DevTest_Action);
     CreateControl<platform::Separator>(*this, "Separator1", s.Separator1, false);
 }
 

@@ -75,7 +75,12 @@ public:
     void DeleteWord_Action(platform::PushButton& sender);
     void AddWord_Action(platform::PushButton& sender);
     void NewWord_TextChange(platform::TextField& sender);
+    // Developer operation: sorts the list by a header click and removes every repeated word.
+    void AddFile_Action(platform::PushButton& sender);
     void Default_Action(platform::PushButton& sender);
+    // Developer operation: shows the first word that stands in two neighbouring rows and sets
+    // Module1.P to the second of them.
+    void DevTest_Action(platform::PushButton& sender);
 
     void Event_Open() override;
     void Event_Close() override;
@@ -85,6 +90,8 @@ public:
     void getPlistSimple();
     // Replaces the dictionary file with the rows of Wordwell; tells the user when it cannot.
     void savePlistSimple();
+    // Reads no file: the removal of repeated words calls it first, and it does nothing.
+    void getNewFileData();
 
 private:
     // The file exists but could not be read: it is left alone.

@@ -69,6 +69,33 @@ TEST_F(BackgroundPoint, ThrottledModeRunsPendingEventsEventuallyButNotAtEveryPas
     EXPECT_TRUE(delivered);
 }
 
+TEST_F(BackgroundPoint, ABatchStandsForThatManyPointsAndTellsWhetherEventsRan)
+{
+    bool delivered = false;
+    // While events run at every point, a batch is a single point, so interleavings stay exact.
+    platform::SetBackgroundMode(platform::BackgroundMode::EveryPoint);
+    EXPECT_EQ(platform::PointBatch(4096), 1u);
+    Post([&] { delivered = true; });
+    EXPECT_TRUE(platform::BackgroundTaskPoints(1));
+    EXPECT_TRUE(delivered);
+    EXPECT_EQ(runs, 1);
+
+    platform::SetBackgroundMode(platform::BackgroundMode::Throttled);
+    EXPECT_EQ(platform::PointBatch(4096), 4096u);
+    delivered = false;
+    Post([&] { delivered = true; });
+    // 31 points count down as 31 single points would: the clock is not read.
+    EXPECT_FALSE(platform::BackgroundTaskPoints(31));
+    EXPECT_EQ(runs, 1);
+    const QDeadlineTimer guard(30000);
+    bool ran = false;
+    while (!ran && !guard.hasExpired())
+        ran = platform::BackgroundTaskPoints(4096);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(delivered);
+    EXPECT_EQ(runs, 2);
+}
+
 TEST_F(BackgroundPoint, NestedPointsBeyondTheUserInputLimitStillRunPostedEvents)
 {
     platform::SetBackgroundMode(platform::BackgroundMode::EveryPoint);

@@ -68,6 +68,32 @@ TEST_F(ListboxSort, OrdersWithoutCaseAndKeepsEqualRowsInTheirOrder)
     }
 }
 
+TEST_F(ListboxSort, AHeaderClickSortsByItsColumnAndThenTurnsTheDirectionRound)
+{
+    const Ref<Listbox> list = platform::ImplicitWindow<ListWindow>()->List();
+    for (const char* row : { "b", "a", "B", "c" })
+        list->AddRow(row);
+    struct Step {
+        int column;
+        QStringList rows;
+        int direction;
+    };
+    // Equal rows keep their order either way round.
+    const Step steps[] = {
+        { 0, { "a", "b", "B", "c" }, 1 },
+        { 0, { "c", "b", "B", "a" }, -1 },
+        { 1, { "c", "b", "B", "a" }, -1 },
+        { 0, { "a", "b", "B", "c" }, 1 },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << "press " << (&step - steps) + 1);
+        list->PressHeader(step.column);
+        EXPECT_EQ(Rows(*list), step.rows);
+        EXPECT_EQ(list->SortedColumn(), 0);
+        EXPECT_EQ(list->ColumnSortDirection(0), step.direction);
+    }
+}
+
 TEST_F(ListboxSort, ASelectedRowStaysSelectedWhenItMoves)
 {
     const Ref<Listbox> list = platform::ImplicitWindow<ListWindow>()->List();

@@ -234,5 +234,49 @@ TEST(Text, EqualityAndOrderIgnoreLetterCase)
     EXPECT_EQ(platform::FoldChar(U'?'), U'?');
 }
 
+TEST(Text, EqualityIsTheFoldedCompareAndItsKeySeparatesOnlyUnequalTexts)
+{
+    const struct {
+        const char* name;
+        QString a, b;
+        bool equal;
+    } cases[] = {
+        { "case at every letter", "meat", "MEAT", true },
+        { "last letter differs", "meat", "meaT!", false },
+        { "same letters, other length", "meat", "meats", false },
+        { "ASCII a case step apart but no letters", "@", "`", false },
+        { "brackets a case step apart", "[x", "{x", false },
+        { "Kelvin sign", "K", U8("\xE2\x84\xAA"), true },
+        { "long s", "s", U8("\xC5\xBF"), true },
+        { "accented capital",
+            U8("\xC3\x89"
+               "clair"),
+            U8("\xC3\xA9"
+               "CLAIR"),
+            true },
+        { "final sigma", U8("\xCE\xA3"), U8("\xCF\x82"), true },
+        { "sharp s is not two letters", U8("\xC3\x9F"), "ss", false },
+        { "dotted capital I", "i", U8("\xC4\xB0"), false },
+        // U+10400 and U+10428: one letter in two cases, each two UTF-16 units.
+        { "beyond the basic plane", U8("a\xF0\x90\x90\x80"), U8("A\xF0\x90\x90\xA8"), true },
+        { "beyond the basic plane, other letters", U8("\xF0\x90\x90\x80"), U8("\xF0\x90\x90\x81"),
+            false },
+        { "empty", "", "", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::TextEquals(c.a, c.b), c.equal);
+        EXPECT_EQ(platform::TextEquals(c.b, c.a), c.equal);
+        // The same answer as the order the list sorts by.
+        EXPECT_EQ(platform::TextCompare(c.a, c.b) == 0, c.equal);
+        if (c.equal) {
+            EXPECT_EQ(platform::TextEqualsKey(c.a), platform::TextEqualsKey(c.b));
+        }
+    }
+    // What the key is for: most unequal words differ in it.
+    EXPECT_NE(platform::TextEqualsKey(u"meat"), platform::TextEqualsKey(u"beat"));
+    EXPECT_NE(platform::TextEqualsKey(u"meat"), platform::TextEqualsKey(u"meats"));
+}
+
 } // namespace
 } // namespace tessary::test

@@ -5,7 +5,9 @@
 #include "wordlist/maintenance.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -93,6 +95,17 @@ TEST_F(WordListEditing, ClickingAWordAndPressingReturnDeletesIt)
     EXPECT_EQ(window->Wordwell()->Cell(1, 0), third);
     EXPECT_FALSE(Rows().contains(second));
     EXPECT_FALSE(window->DeleteWord()->Default());
+}
+
+TEST_F(WordListEditing, APastedWordBeyondALineEditsUsualLimitIsKeptWhole)
+{
+    const QString word(40000, u'q');
+    QGuiApplication::clipboard()->setText(word);
+    Field()->setFocus();
+    QTest::keyClick(Field(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Field()->text().size(), word.size());
+    window->AddWord()->Push();
+    EXPECT_TRUE(Rows().contains(word));
 }
 
 TEST_F(WordListEditing, EntriesThatCannotBeStoredAndDeletesWithoutSelectionChangeNothing)
