@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace platform {
 
@@ -73,6 +74,34 @@ public:
         }
     }
 
+    // One row per CR-separated piece of the kept initial value, appended.
+    void MakeInitialRows()
+    {
+        const QByteArrayView text = std::exchange(rows_.initial, {});
+        if (text.isEmpty())
+            return;
+        // Two passes over the bytes, which the compiler vectorises: the rows, and whether any row
+        // can be wide (a character beyond the basic plane takes a lead byte of 0xF0 or more).
+        const size_t rows = size_t(std::count(text.begin(), text.end(), '\r')) + 1;
+        uchar highest = 0;
+        for (const char c : text)
+            highest = std::max(highest, uchar(c));
+        rows_.texts.reserve(rows_.texts.size() + rows);
+        // Decoded once; the rows share the decoded text instead of each holding a copy.
+        SharedText all(QString::fromUtf8(text));
+        const char16_t* chars = all.Chars();
+        const qsizetype size = all.Size();
+        for (qsizetype from = 0, end = 0;; from = ++end) {
+            while (end < size && chars[end] != u'\r')
+                ++end;
+            QString row = all.Piece(from, end - from);
+            const bool wide = highest >= 0xF0 && IsWide(row);
+            Append(std::move(row), wide);
+            if (end == size)
+                break;
+        }
+    }
+
     void Flush()
     {
         if (shown_ == rows_.texts.size())
@@ -95,6 +124,7 @@ public:
     void Clear()
     {
         beginResetModel();
+        rows_.initial = {};
         rows_.texts.clear();
         rows_.wide = 0;
         shown_ = 0;
@@ -172,10 +202,12 @@ public:
 
 // The list's view: one column of rows of one height, so that the view places a row without
 // laying out the others; a click reaches the list's CellClick before the view selects the row.
+// After a close the view can outlive its list by a few events (it is deleted later): the list
+// then detaches it, and the view shows no rows and reaches no list.
 class ListView : public QTableView {
 public:
     ListView(Listbox& list, RowModel& rows, QWidget* parent)
-        : QTableView(parent), list_(list), rows_(rows)
+        : QTableView(parent), list_(&list), rows_(&rows)
     {
         horizontalHeader()->hide();
         horizontalHeader()->setStretchLastSection(true);
@@ -193,12 +225,21 @@ public:
     // start-up) costs the view nothing while it is filled.
     void AttachRows()
     {
-        if (!model())
-            setModel(&rows_);
+        if (!rows_ || model())
+            return;
+        rows_->MakeInitialRows();
+        setModel(rows_);
     }
 
-    // The list's UseFocusRing, kept by the view itself: after a close the view can outlive its
-    // list by a few events.
+    // The list is going.
+    void Detach()
+    {
+        setModel(nullptr);
+        list_ = nullptr;
+        rows_ = nullptr;
+    }
+
+    // The list's UseFocusRing, kept by the view itself so that it needs no list.
     bool useFocusRing = false;
 
 protected:
@@ -211,10 +252,10 @@ protected:
     {
         const QPoint at = event->position().toPoint();
         const QModelIndex index = indexAt(at);
-        if (index.isValid() && event->button() == Qt::LeftButton) {
+        if (list_ && index.isValid() && event->button() == Qt::LeftButton) {
             const QRect cell = visualRect(index);
-            Ref<Listbox> keep(&list_);
-            if (list_.CellClick.Raise(list_, index.row(), 0, at.x() - cell.x(), at.y() - cell.y()))
+            const Ref<Listbox> keep(list_);
+            if (keep->CellClick.Raise(*keep, index.row(), 0, at.x() - cell.x(), at.y() - cell.y()))
                 return;
         }
         QTableView::mousePressEvent(event);
@@ -243,8 +284,8 @@ protected:
 
 private:
     void FitRowHeight() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2); }
-    Listbox& list_;
-    RowModel& rows_;
+    Listbox* list_;
+    RowModel* rows_;
     QPointer<QFocusFrame> ring_;
 };
 
@@ -255,7 +296,7 @@ Listbox::Listbox(Window& owner) : RectControl(owner), model_(std::make_unique<Ro
 Listbox::~Listbox()
 {
     if (widget_)
-        static_cast<QAbstractItemView*>(widget_.data())->setModel(nullptr);
+        static_cast<ListView*>(widget_.data())->Detach();
 }
 
 QWidget* Listbox::CreateWidget(QWidget* parent)
@@ -277,6 +318,7 @@ void Listbox::ApplyAll()
 
 void Listbox::AddRow(QString text)
 {
+    MakeInitialRows();
     const bool wide = IsWide(text);
     model_->Append(std::move(text), wide);
 }
@@ -289,7 +331,7 @@ const QString& Listbox::EmptyCell()
 
 void Listbox::RemoveRow(std::int32_t row)
 {
-    if (row >= 0 && size_t(row) < rows_.texts.size())
+    if (row >= 0 && row < ListCount())
         model_->Remove(size_t(row));
 }
 
@@ -333,8 +375,10 @@ void Listbox::SetColumnSortDirection(std::int32_t column, std::int32_t direction
 
 void Listbox::Sort()
 {
-    if (sortedColumn_ == 0)
-        model_->Sort(sortDirection_ >= 0);
+    if (sortedColumn_ != 0)
+        return;
+    MakeInitialRows();
+    model_->Sort(sortDirection_ >= 0);
 }
 
 void Listbox::PressHeader(std::int32_t column)
@@ -365,26 +409,18 @@ void Listbox::SetInitialValue(QByteArrayView text)
 {
     if (text.isEmpty())
         return;
-    // Two passes over the bytes, which the compiler vectorises: the rows, and whether any row can
-    // be wide (a character beyond the basic plane takes a lead byte of 0xF0 or more).
-    const size_t rows = size_t(std::count(text.begin(), text.end(), '\r')) + 1;
-    uchar highest = 0;
-    for (const char c : text)
-        highest = std::max(highest, uchar(c));
-    rows_.texts.reserve(rows_.texts.size() + rows);
-    // Decoded once; the rows share the decoded text instead of each holding a copy.
-    SharedText all(QString::fromUtf8(text));
-    const char16_t* chars = all.Chars();
-    const qsizetype size = all.Size();
-    for (qsizetype from = 0, end = 0;; from = ++end) {
-        while (end < size && chars[end] != u'\r')
-            ++end;
-        QString row = all.Piece(from, end - from);
-        const bool wide = highest >= 0xF0 && IsWide(row);
-        model_->Append(std::move(row), wide);
-        if (end == size)
-            break;
-    }
+    // An earlier value's rows come first.
+    MakeInitialRows();
+    rows_.initial = text;
+    // A list on show has been used already.
+    const auto* view = static_cast<QAbstractItemView*>(widget_.data());
+    if (view && view->model())
+        MakeInitialRows();
+}
+
+void Listbox::MakeKeptRows() const
+{
+    model_->MakeInitialRows();
 }
 
 void Listbox::SetBorder(bool v)

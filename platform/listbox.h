@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/text.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
@@ -20,6 +21,8 @@ struct ListRows {
     // Rows that hold characters beyond the basic plane: while there are none, a row's length in
     // characters is its length in UTF-16 units, known without reading its text.
     size_t wide = 0;
+    // An initial value not yet made into rows: they come before every other row.
+    QByteArrayView initial;
 };
 
 // A one-column list. Rows are held in a plain vector: AddRow, Cell and ListCount cost no more
@@ -34,6 +37,7 @@ public:
     // The text of a cell; an empty text for a row or column outside the list.
     const QString& Cell(std::int32_t row, std::int32_t column) const
     {
+        MakeInitialRows();
         if (row < 0 || size_t(row) >= rows_.texts.size() || column != 0)
             return EmptyCell();
         return rows_.texts[size_t(row)];
@@ -44,10 +48,18 @@ public:
         const QString& text = Cell(row, 0);
         return rows_.wide == 0 ? std::int32_t(text.size()) : Len(text);
     }
-    std::int32_t ListCount() const { return std::int32_t(rows_.texts.size()); }
+    std::int32_t ListCount() const
+    {
+        MakeInitialRows();
+        return std::int32_t(rows_.texts.size());
+    }
     // The cells of column 0 in row order, for loops that read many rows between two changes of
     // the list: any change of the list ends the span.
-    std::span<const QString> Column0() const { return rows_.texts; }
+    std::span<const QString> Column0() const
+    {
+        MakeInitialRows();
+        return rows_.texts;
+    }
     // Removes a row; a row outside the list (no selection is -1) removes nothing.
     void RemoveRow(std::int32_t row);
     void DeleteAllRows();
@@ -71,9 +83,12 @@ public:
     void SetColumnAlignment(std::int32_t column, std::int32_t alignment);
     std::int32_t ColumnAlignment(std::int32_t column) const;
 
-    // The initial rows: one row per CR-separated piece of the text.
+    // The initial rows: one row per CR-separated piece of the text, after the rows the list has.
+    // The rows are made at the list's first use (a word list's hidden default set may never be
+    // used in a run), so the bytes must stay until then: a layout stream's do, being a constant
+    // of the run.
     void SetInitialValue(QByteArrayView text);
-    // The initial text is not kept: once applied, it is the rows.
+    // Reads back empty: once set, the initial value is the rows.
     QByteArrayView InitialValue() const { return {}; }
 
     bool Border() const { return border_; }
@@ -103,6 +118,14 @@ protected:
 
 private:
     static const QString& EmptyCell();
+    // Makes the rows of a kept initial value, before anything reads or changes the rows. Const
+    // like the readers that call it: the rows it makes are the ones they were given.
+    void MakeInitialRows() const
+    {
+        if (!rows_.initial.isEmpty())
+            MakeKeptRows();
+    }
+    void MakeKeptRows() const;
     ListRows rows_;
     std::unique_ptr<RowModel> model_;
     std::int32_t sortedColumn_ = -1, sortDirection_ = 1;
