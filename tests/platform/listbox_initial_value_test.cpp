@@ -1,8 +1,14 @@
-// A list's initial value: one row per CR-separated piece, whose texts share one decoded text.
+// A list's initial value: one row per CR-separated piece, whose texts share one decoded text,
+// made when the list is first used.
 
 #include "platform/listbox.h"
 #include "platform/window.h"
 #include "tests/support/fixture.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+
+#include <functional>
 
 namespace tessary::test {
 namespace {
@@ -10,9 +16,11 @@ namespace {
 using platform::Listbox;
 using platform::Ref;
 
+// Hidden, as the word-list window with its default set is while the program starts.
 class InitialValueWindow : public platform::Window {
 public:
     static platform::ClassInfo Class;
+    void Layout() override { SetVisible(false); }
     void CreateControls() override
     {
         Ref<Listbox> list = New<Listbox>();
@@ -56,6 +64,53 @@ TEST_F(ListboxInitialValue, RowsAreThePiecesAndStandOnTheirOwn)
         QString first = list->Cell(0, 0);
         first.append(u"-changed");
         EXPECT_EQ(Rows(*list), c.rows);
+    }
+}
+
+TEST_F(ListboxInitialValue, ItsRowsComeBeforeAnyOtherWhateverUsesTheListFirst)
+{
+    using Window = InitialValueWindow;
+    const struct {
+        const char* name;
+        std::function<void(Window&, Listbox&)> use;
+        QStringList rows;
+    } cases[] = {
+        { "appending a row", [](Window&, Listbox& l) { l.AddRow("z"); }, { "a", "b", "c", "z" } },
+        { "a second value", [](Window&, Listbox& l) { l.SetInitialValue("d\re"); },
+            { "a", "b", "c", "d", "e" } },
+        { "removing a row", [](Window&, Listbox& l) { l.RemoveRow(1); }, { "a", "c" } },
+        { "sorting",
+            [](Window&, Listbox& l) {
+                l.SetSortedColumn(0);
+                l.SetColumnSortDirection(0, -1);
+                l.Sort();
+            },
+            { "c", "b", "a" } },
+        { "deleting every row", [](Window&, Listbox& l) { l.DeleteAllRows(); }, {} },
+        { "selecting a row",
+            [](Window&, Listbox& l) {
+                l.SetListIndex(2);
+                EXPECT_EQ(l.ListIndex(), 2);
+            },
+            { "a", "b", "c" } },
+        { "showing the list",
+            [](Window& w, Listbox& l) {
+                w.Show();
+                const auto* view = static_cast<QAbstractItemView*>(l.Widget());
+                ASSERT_TRUE(
+                    WaitFor([&] { return view->model() && view->model()->rowCount() == 3; }));
+                EXPECT_EQ(view->model()->index(2, 0).data().toString(), u"c");
+            },
+            { "a", "b", "c" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ref<Window> window = platform::ImplicitWindow<Window>();
+        const Ref<Listbox> list = window->List();
+        list->SetInitialValue("a\rb\rc");
+        c.use(*window, *list);
+        EXPECT_EQ(Rows(*list), c.rows);
+        window->Close();
     }
 }
 
