@@ -2,6 +2,7 @@
 
 #include "ui/stream.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -21,7 +22,7 @@ public:
     {
         StreamWriter w;
         write(w);
-        list_.push_back(w.Bytes());
+        list_.push_back({ w.Bytes(), {} });
         return *this;
     }
     Entries& Int32(const char* n, std::int32_t v)
@@ -40,9 +41,14 @@ public:
     {
         return (*this)([&](StreamWriter& w) { w.Text(n, v); });
     }
+    // The value stays where it is until the entries are joined: a large one (a list's initial
+    // rows) is copied once, into the stream.
     Entries& String(const char* n, QByteArrayView v)
     {
-        return (*this)([&](StreamWriter& w) { w.String(n, v); });
+        StreamWriter w;
+        w.StringHead(n, v.size());
+        list_.push_back({ w.Bytes(), v });
+        return *this;
     }
 
     // The entries common to every control, from Name to TabPanelIndex.
@@ -75,18 +81,27 @@ public:
 
     QByteArray Join(Order order) const
     {
+        qsizetype size = 0;
+        for (const Entry& entry : list_)
+            size += entry.head.size() + entry.value.size();
         QByteArray out;
+        out.reserve(size);
+        const auto append = [&](const Entry& entry) { out.append(entry.head).append(entry.value); };
         if (order == Order::NameFirst)
-            for (const QByteArray& entry : list_)
-                out += entry;
+            std::for_each(list_.begin(), list_.end(), append);
         else
-            for (auto it = list_.rbegin(); it != list_.rend(); ++it)
-                out += *it;
+            std::for_each(list_.rbegin(), list_.rend(), append);
         return out;
     }
 
 private:
-    std::vector<QByteArray> list_;
+    // An entry's bytes: all of them in `head`, or for a String its name and count, the value
+    // following from where the caller keeps it.
+    struct Entry {
+        QByteArray head;
+        QByteArrayView value;
+    };
+    std::vector<Entry> list_;
 };
 
 } // namespace
