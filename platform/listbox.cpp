@@ -217,17 +217,17 @@ public:
         setWordWrap(false);
         setTabKeyNavigation(false);
         setSelectionBehavior(QAbstractItemView::SelectRows);
-        setItemDelegate(new RowDelegate(this));
         FitRowHeight();
     }
 
-    // The rows reach the view when it first shows: a list in a hidden window (the word list at
-    // start-up) costs the view nothing while it is filled.
+    // The rows, and the delegate that draws them, reach the view when it first shows: a list in
+    // a hidden window (the word list at start-up) costs the view nothing while it is filled.
     void AttachRows()
     {
         if (!rows_ || model())
             return;
         rows_->MakeInitialRows();
+        setItemDelegate(new RowDelegate(this));
         setModel(rows_);
     }
 

@@ -2,8 +2,6 @@
 
 #include "ui/stream.h"
 
-#include <algorithm>
-#include <functional>
 #include <limits>
 #include <vector>
 
@@ -15,40 +13,30 @@ constexpr std::int32_t kNoIndex = std::numeric_limits<std::int32_t>::min();
 constexpr platform::Color kWhite { 255, 255, 255 };
 constexpr platform::Color kBlack { 0, 0, 0 };
 
-// Collects one stream's entries in name-first order, to be written in either order.
+// Collects one stream's entries in name-first order, to be written in either order. The entries
+// are written one after another into one writer, which is the stream itself in name-first order:
+// a large value (a list's initial rows) is copied once.
 class Entries {
 public:
-    Entries& operator()(std::function<void(StreamWriter&)> write)
-    {
-        StreamWriter w;
-        write(w);
-        list_.push_back({ w.Bytes(), {} });
-        return *this;
-    }
     Entries& Int32(const char* n, std::int32_t v)
     {
-        return (*this)([&](StreamWriter& w) { w.Int32(n, v); });
+        return Add([&] { w_.Int32(n, v); });
     }
     Entries& Boolean(const char* n, bool v)
     {
-        return (*this)([&](StreamWriter& w) { w.Boolean(n, v); });
+        return Add([&] { w_.Boolean(n, v); });
     }
     Entries& Color(const char* n, platform::Color v)
     {
-        return (*this)([&](StreamWriter& w) { w.Color(n, v); });
+        return Add([&] { w_.Color(n, v); });
     }
     Entries& Text(const char* n, const QString& v)
     {
-        return (*this)([&](StreamWriter& w) { w.Text(n, v); });
+        return Add([&] { w_.Text(n, v); });
     }
-    // The value stays where it is until the entries are joined: a large one (a list's initial
-    // rows) is copied once, into the stream.
     Entries& String(const char* n, QByteArrayView v)
     {
-        StreamWriter w;
-        w.StringHead(n, v.size());
-        list_.push_back({ w.Bytes(), v });
-        return *this;
+        return Add([&] { w_.String(n, v); });
     }
 
     // The entries common to every control, from Name to TabPanelIndex.
@@ -81,27 +69,29 @@ public:
 
     QByteArray Join(Order order) const
     {
-        qsizetype size = 0;
-        for (const Entry& entry : list_)
-            size += entry.head.size() + entry.value.size();
-        QByteArray out;
-        out.reserve(size);
-        const auto append = [&](const Entry& entry) { out.append(entry.head).append(entry.value); };
         if (order == Order::NameFirst)
-            std::for_each(list_.begin(), list_.end(), append);
-        else
-            std::for_each(list_.rbegin(), list_.rend(), append);
+            return w_.Bytes();
+        const QByteArrayView bytes = w_.Bytes();
+        QByteArray out;
+        out.reserve(bytes.size());
+        for (size_t i = starts_.size(); i-- > 0;) {
+            const qsizetype end = i + 1 < starts_.size() ? starts_[i + 1] : bytes.size();
+            out.append(bytes.sliced(starts_[i], end - starts_[i]));
+        }
         return out;
     }
 
 private:
-    // An entry's bytes: all of them in `head`, or for a String its name and count, the value
-    // following from where the caller keeps it.
-    struct Entry {
-        QByteArray head;
-        QByteArrayView value;
-    };
-    std::vector<Entry> list_;
+    template<class Write> Entries& Add(Write write)
+    {
+        starts_.push_back(w_.Bytes().size());
+        write();
+        return *this;
+    }
+
+    StreamWriter w_;
+    // Where each entry starts in the writer's bytes.
+    std::vector<qsizetype> starts_;
 };
 
 } // namespace

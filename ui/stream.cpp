@@ -35,17 +35,11 @@ StreamWriter& StreamWriter::Color(const char* name, platform::Color value)
 
 StreamWriter& StreamWriter::String(const char* name, QByteArrayView utf8)
 {
-    StringHead(name, utf8.size());
-    bytes_.append(utf8);
-    return *this;
-}
-
-StreamWriter& StreamWriter::StringHead(const char* name, qsizetype size)
-{
     Name(name);
     char be[4];
-    qToBigEndian(std::int32_t(size), be);
+    qToBigEndian(std::int32_t(utf8.size()), be);
     bytes_.append(be, 4);
+    bytes_.append(utf8);
     return *this;
 }
 

@@ -19,8 +19,6 @@ public:
     StreamWriter& Color(const char* name, platform::Color value);
     // UTF-8 bytes, counted in bytes.
     StreamWriter& String(const char* name, QByteArrayView utf8);
-    // The name and byte count of a String whose bytes the caller writes after it.
-    StreamWriter& StringHead(const char* name, qsizetype size);
     // A text; its line breaks are stored as one CR each.
     StreamWriter& Text(const char* name, const QString& text);
     // Appends entries written elsewhere.
