@@ -77,7 +77,7 @@ public:
     // One row per CR-separated piece of the kept initial value, appended.
     void MakeInitialRows()
     {
-        const QByteArrayView text = std::exchange(rows_.initial, {});
+        const QByteArray text = std::exchange(rows_.initial, {});
         if (text.isEmpty())
             return;
         // Two passes over the bytes, which the compiler vectorises: the rows, and whether any row
@@ -411,7 +411,7 @@ void Listbox::SetInitialValue(QByteArrayView text)
         return;
     // An earlier value's rows come first.
     MakeInitialRows();
-    rows_.initial = text;
+    rows_.initial = text.toByteArray();
     // A list on show has been used already.
     const auto* view = static_cast<QAbstractItemView*>(widget_.data());
     if (view && view->model())

@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/text.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -22,7 +23,7 @@ struct ListRows {
     // characters is its length in UTF-16 units, known without reading its text.
     size_t wide = 0;
     // An initial value not yet made into rows: they come before every other row.
-    QByteArrayView initial;
+    QByteArray initial;
 };
 
 // A one-column list. Rows are held in a plain vector: AddRow, Cell and ListCount cost no more
@@ -84,9 +85,8 @@ public:
     std::int32_t ColumnAlignment(std::int32_t column) const;
 
     // The initial rows: one row per CR-separated piece of the text, after the rows the list has.
-    // The rows are made at the list's first use (a word list's hidden default set may never be
-    // used in a run), so the bytes must stay until then: a layout stream's do, being a constant
-    // of the run.
+    // The list keeps a copy of the bytes and makes the rows at its first use: a word list's
+    // hidden default set may never be used in a run.
     void SetInitialValue(QByteArrayView text);
     // Reads back empty: once set, the initial value is the rows.
     QByteArrayView InitialValue() const { return {}; }
