@@ -107,7 +107,8 @@ TEST_F(ListboxInitialValue, ItsRowsComeBeforeAnyOtherWhateverUsesTheListFirst)
         SCOPED_TRACE(c.name);
         const Ref<Window> window = platform::ImplicitWindow<Window>();
         const Ref<Listbox> list = window->List();
-        list->SetInitialValue("a\rb\rc");
+        // Bytes that are gone before the list's first use, as a stream built for one window can be.
+        list->SetInitialValue(QByteArray("a\rb\rc"));
         c.use(*window, *list);
         EXPECT_EQ(Rows(*list), c.rows);
         window->Close();
