@@ -12,7 +12,7 @@ namespace tessary::bench {
 
 namespace {
 
-constexpr int kRounds = 24;
+constexpr int kRounds = 48;
 constexpr int kMillionRounds = 8;
 
 // One kind of timed process. Round 0 warms the caches (libraries, fonts, files) and is not
@@ -57,14 +57,16 @@ private:
 };
 
 // Every kind runs in every round, and the kind that starts a round rotates: a run is slower
-// after a heavier one (the caches hold less of it), so each kind follows each other one equally
-// often.
+// after a heavier one (the caches hold less of it). Every other round runs its kinds in reverse,
+// so that no kind always follows the same neighbour.
 void RunRotation(std::span<TimedRun* const> kinds, int rounds)
 {
     const size_t count = kinds.size();
     for (int round = 0; round <= rounds; ++round)
-        for (size_t k = 0; k < count; ++k)
-            kinds[(size_t(round) + k) % count]->Run(round);
+        for (size_t k = 0; k < count; ++k) {
+            const size_t step = round % 2 ? count - 1 - k : k;
+            kinds[(size_t(round / 2) + step) % count]->Run(round);
+        }
 }
 
 QString DictionaryPath(const QString& folder)
