@@ -14,7 +14,7 @@ struct Streams {
     QByteArray window, TextArea1;
 };
 
-const Streams& Layout()
+const Streams& Layouts()
 {
     using namespace ui;
     static const Streams streams = [] {
@@ -36,7 +36,7 @@ platform::ClassInfo Help::Class { "Help.Help" };
 void Help::Layout()
 {
     SetMenuBar(MenuBar2());
-    platform::SetProperties(*this, tessary::Layout().window);
+    platform::SetProperties(*this, Layouts().window);
 }
 
 void Help::CreateControls()
@@ -52,7 +52,7 @@ void Help::CreateControls0()
     AddControl("TextArea1", area);
     TextArea1()->SetLineSpacing(1.0);
     TextArea1()->SetTextUnit(0);
-    platform::SetProperties(*TextArea1(), tessary::Layout().TextArea1);
+    platform::SetProperties(*TextArea1(), Layouts().TextArea1);
 }
 
 platform::Ref<platform::TextArea> Help::TextArea1() const

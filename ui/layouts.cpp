@@ -66,6 +66,19 @@ public:
             .Boolean("Italic", false)
             .Boolean("Underline", false);
     }
+    // The entries that end the streams of text fields and text areas, from Mask on.
+    Entries& TextEditTail(std::int32_t alignment, bool checkSpelling)
+    {
+        return Text("Mask", {})
+            .Boolean("ReadOnly", false)
+            .Int32("LimitText", 0)
+            .Boolean("AcceptTabs", false)
+            .Int32("Alignment", alignment)
+            .Boolean("AutomaticallyCheckSpelling", checkSpelling)
+            .Text("DataSource", {})
+            .Text("DataField", {})
+            .Text("InitialParent", {});
+    }
 
     QByteArray Join(Order order) const
     {
@@ -184,15 +197,7 @@ QByteArray Stream(const TextFieldLayout& l)
         .FontEntries(l.font)
         .Text("CueText", {})
         .Text("Text", {})
-        .Text("Mask", {})
-        .Boolean("ReadOnly", false)
-        .Int32("LimitText", 0)
-        .Boolean("AcceptTabs", false)
-        .Int32("Alignment", l.alignment)
-        .Boolean("AutomaticallyCheckSpelling", false)
-        .Text("DataSource", {})
-        .Text("DataField", {})
-        .Text("InitialParent", {})
+        .TextEditTail(l.alignment, false)
         .Join(Order::NameFirst);
 }
 
@@ -217,15 +222,7 @@ QByteArray Stream(const TextAreaLayout& l)
         .Boolean("HideSelection", true)
         .FontEntries(l.font)
         .Text("Text", l.text)
-        .Text("Mask", {})
-        .Boolean("ReadOnly", false)
-        .Int32("LimitText", 0)
-        .Boolean("AcceptTabs", false)
-        .Int32("Alignment", 0)
-        .Boolean("AutomaticallyCheckSpelling", true)
-        .Text("DataSource", {})
-        .Text("DataField", {})
-        .Text("InitialParent", {})
+        .TextEditTail(0, true)
         .Join(Order::NameFirst);
 }
 

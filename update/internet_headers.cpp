@@ -1,14 +1,17 @@
 #include "update/internet_headers.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
 
 namespace tessary::update {
 
 namespace {
 
+// Header names match without regard to case, by the framework's text equality.
 bool SameName(const QString& a, const QString& b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return platform::TextEquals(a, b);
 }
 
 } // namespace

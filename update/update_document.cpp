@@ -20,10 +20,11 @@ QString endTag(const QString& name)
 
 QString returnValue(const QString& document, const QString& name)
 {
-    const int p = InStr(document, startTag(name));
+    const QString start = startTag(name);
+    const int p = InStr(document, start);
     if (p == 0)
         return QString();
-    const int s = p + Len(startTag(name));
+    const int s = p + Len(start);
     const int q = InStr(s, document, endTag(name));
     if (q == 0)
         return QString();
