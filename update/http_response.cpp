@@ -2,12 +2,21 @@
 
 #include "platform/text.h"
 
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
 #include <limits>
 
 namespace tessary::update {
+
+QString DecodedText(QByteArrayView bytes)
+{
+    // One pass in the usual case: the UTF-8 reading itself tells whether the bytes were valid.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
 
 QByteArrayView LineEnd(QByteArrayView bytes)
 {
@@ -65,7 +74,7 @@ QString Unfolded(const QString& text, const QString& lineEnd)
 
 ResponseHead ParseHead(QByteArrayView block)
 {
-    const QString text = QString::fromUtf8(block);
+    const QString text = DecodedText(block);
     const QString lineEnd = QString::fromLatin1(LineEnd(block));
 
     ResponseHead head;

@@ -10,7 +10,13 @@
 
 namespace tessary::update {
 
-// Taking an HTTP answer's head apart: where its header block ends, its status and its headers.
+// Taking an HTTP answer apart: the text of its bytes, where its header block ends, its status
+// and its headers.
+
+// The text of bytes that an answer holds: UTF-8 when they are valid UTF-8 (a leading byte-order
+// mark dropped), else Latin-1, one character per byte, so that a document written in the older
+// encoding keeps every letter instead of showing replacement characters.
+QString DecodedText(QByteArrayView bytes);
 
 // The line end of some bytes: CR LF if they hold one anywhere, else LF, else CR, else CR LF.
 QByteArrayView LineEnd(QByteArrayView bytes);

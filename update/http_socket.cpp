@@ -142,9 +142,7 @@ void HTTPSocket::DeliverPage()
     if (pageComplete_)
         return;
     pageComplete_ = true;
-    const QString content = currentLength_ > 0
-        ? QString::fromUtf8(pageBuffer_.constData(), currentLength_)
-        : QString();
+    const QString content = DecodedText(QByteArrayView(pageBuffer_.constData(), currentLength_));
     // The text holds the page from now on.
     pageBuffer_ = QByteArray();
     PageReceived.Raise(*this, processingURL_, httpStatusCode_, pageHeaders_.get(), content);

@@ -28,7 +28,8 @@ public:
     void Get(const QString& url); // returns at once
 
     // Raised at most once per Get, on the main thread; `headers` is null when no header block
-    // arrived; `content` is the body decoded as UTF-8 (invalid bytes become U+FFFD).
+    // arrived; `content` is the body as DecodedText reads it: UTF-8, or Latin-1 when the bytes
+    // are no valid UTF-8.
     platform::Event<void(HTTPSocket&, const QString& url, std::int32_t status,
         InternetHeaders* headers, const QString& content)>
         PageReceived;

@@ -189,6 +189,46 @@ TEST_F(PrintHelp, LongTextFillsNumberedPagesWithoutCuttingALine)
     EXPECT_EQ(printed.text[0].size(), printed.text[1].size());
 }
 
+TEST_F(PrintHelp, AWordWiderThanTheColumnBreaksInsideIt)
+{
+    // Letters and digits in turn, so that a piece printed twice, dropped or out of order shows.
+    const auto longWord = [](int length) {
+        const QString cycle = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789");
+        QString word;
+        for (int i = 0; i < length; ++i)
+            word += cycle[i % cycle.size()];
+        return word;
+    };
+    // The column holds 82 characters of Courier 10.
+    const struct {
+        const char* name;
+        QString text;
+    } cases[] = {
+        { "one character too wide", longWord(83) },
+        { "alone on its line, several columns wide", longWord(300) },
+        { "between other words, with a line after it",
+            "Words first, then " + longWord(200) + " and words after it.\rNext line." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Choose(*Window1(), "HelpShowHelp");
+        PasteText(c.text);
+        ASSERT_EQ(Help()->TextArea1()->Text(), c.text);
+        PrintFromHelpWindow();
+
+        const Printed printed = Read();
+        ASSERT_EQ(printed.pages.size(), 1u);
+        // Every character, in order; only the breaks differ.
+        EXPECT_EQ(Words(printed).join(QString()).toStdString(),
+            WordsOf(c.text).join(QString()).toStdString());
+        for (const PdfLine* line : printed.text[0]) {
+            SCOPED_TRACE(line->TextFrom().toStdString());
+            EXPECT_GE(line->Left(), kMargin + 36 - 0.5);
+            EXPECT_LE(line->Right(), kMargin + 36 + 492 + 0.5);
+        }
+    }
+}
+
 TEST_F(PrintHelp, EmptiedTextPrintsOnePageWithOnlyTheFooter)
 {
     const platform::Date before;

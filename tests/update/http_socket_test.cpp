@@ -74,9 +74,17 @@ std::vector<FetchCase> Cases()
         { "a head that never ends is cut at 1 MiB",
             { "HTTP/1.0 200 OK\r\nServer: t\r\n", Ending::Endless, 4096 }, 0, false, "", {}, -1,
             true },
-        { "content decoded as UTF-8, bad bytes replaced",
-            { Head("") + "caf\xc3\xa9 \xff!", Ending::Close }, 200, true,
-            QStringLiteral("caf\u00e9 \ufffd!") },
+        // Chunks cut multi-byte characters anywhere: the body is decoded whole, once.
+        { "a UTF-8 body", { Head("") + "caf\xc3\xa9 \xe2\x82\xac \xf0\x9d\x84\x9e", Ending::Close },
+            200, true, QStringLiteral("caf\u00e9 \u20ac \U0001D11E") },
+        { "a body that is no UTF-8 is read as Latin-1",
+            { Head("") + "caf\xe9 \xc3\xa9 \xff!", Ending::Close }, 200, true,
+            QStringLiteral("caf\u00e9 \u00c3\u00a9 \u00ff!") },
+        { "a Latin-1 header value",
+            { Head("Server: Jos\xe9\r\nX-Mark: \xa9 1999\r\n") + "b", Ending::Close }, 200, true,
+            "b",
+            { { "Server", QStringLiteral("Jos\u00e9") },
+                { "X-Mark", QStringLiteral("\u00a9 1999") } } },
         { "an endless body is cut at 1 MiB", { Head(""), Ending::Endless, 4096 }, 200, true, {}, {},
             HTTPSocket::kMaxBody, true },
         { "a length beyond 1 MiB is held to it",
@@ -153,7 +161,10 @@ TEST_F(HttpSocketTest, ScriptedAnswersInRandomChunks)
             for (const auto& [name, value] : fetch.values)
                 EXPECT_EQ(headers.Value(name), value) << name.toStdString();
             if (fetch.hasHeaders) {
-                EXPECT_TRUE(fetch.script.answer.startsWith(page.source.toUtf8()));
+                // The head as it was sent, in whichever of the two readings it was taken.
+                const QByteArray& answer = fetch.script.answer;
+                EXPECT_TRUE(answer.startsWith(page.source.toUtf8())
+                    || answer.startsWith(page.source.toLatin1()));
             }
             if (!log.closeOnOutcome)
                 window->Close();

@@ -193,6 +193,32 @@ TEST_F(UpdateCheck, AnyOtherVersionIsOfferedFreeOrPaidWithItsDescription)
     }
 }
 
+TEST_F(UpdateCheck, ADescriptionInLatin1OrUtf8ReachesTheUpgradeDialogWithItsAccents)
+{
+    const QString description = QStringLiteral(
+        "Schnellere Suche f\u00fcr Kreuzwortr\u00e4tsel: caf\u00e9, cr\u00e8me br\u00fbl\u00e9e, "
+        "\u00c9T\u00c9 \u00a9 1999.");
+    const QByteArray utf8 = Document("2.0.0", description, "Yes");
+    const struct {
+        const char* name;
+        QByteArray document;
+    } cases[] = {
+        { "Latin-1", QString::fromUtf8(utf8).toLatin1() },
+        { "UTF-8", utf8 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        modals.clear();
+        Answer(Reply(200, c.document));
+        RunCheck();
+        ASSERT_EQ(modals.size(), 1u);
+        EXPECT_EQ(modals[0].title, u"New version available!");
+        EXPECT_TRUE(modals[0].text.startsWith(u"Version 2.0.0 is now available."));
+        EXPECT_EQ(modals[0].informative, description);
+        EXPECT_EQ(OpenUpdateWindow(), nullptr);
+    }
+}
+
 TEST_F(UpdateCheck, DownloadOpensTheDownloadAddressAndCloses)
 {
     dialogAnswer = QStringLiteral("OK");
