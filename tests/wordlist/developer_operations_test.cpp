@@ -3,6 +3,7 @@
 // in code.
 
 #include "platform/background.h"
+#include "platform/text.h"
 #include "platform/window.h"
 #include "tests/support/fixture.h"
 #include "ui/module1.h"
@@ -10,7 +11,9 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 
 namespace tessary::test {
 namespace {
@@ -103,6 +106,64 @@ TEST_F(DeveloperOperations, RemovalShowsItsProgressAndPassesAPointAfterEveryComp
     EXPECT_EQ(counts, (QStringList { "4", "3" }));
     EXPECT_TRUE(warned);
     EXPECT_EQ(window->NumWords()->Text(), u"3");
+}
+
+TEST_F(DeveloperOperations, RemovalOfALongListMatchesSortingAndKeepingTheFirstOfEachRun)
+{
+    // Comparisons pass their points in batches of 4,096, so rows from 4,096 on take more than
+    // one batch each. About 10,000 distinct words whose equality keys (length and first letter)
+    // vary, so that most of the quadratic comparisons read one integer: the removal stays quick
+    // under the sanitizers.
+    const QString firsts = QStringLiteral("abcdefghijklmnopqrstuvwxyz\u00e9\u00f6\u00f8");
+    QStringList distinct;
+    for (int k = 0; k < 10000; ++k) {
+        const int n = k / int(firsts.size());
+        distinct << firsts[k % firsts.size()] + QString(n % 9, u'm') + QString::number(n);
+    }
+    const auto descending
+        = [](const QString& a, const QString& b) { return platform::TextCompare(a, b) > 0; };
+    QStringList sorted = distinct;
+    std::stable_sort(sorted.begin(), sorted.end(), descending);
+
+    // Repeats in other cases of the words that sort around row 4,096 and at both ends, one to
+    // three of each, all shuffled in, so that the spelling that comes first varies.
+    QStringList words = distinct;
+    std::vector<qsizetype> repeated { 0, 1, 9998, 9999 };
+    for (qsizetype row = 4086; row <= 4106; row += 2)
+        repeated.push_back(row);
+    for (const qsizetype row : repeated) {
+        const QString& word = sorted[row];
+        const QString spellings[] = { word.toUpper(), word.left(1).toUpper() + word.mid(1), word };
+        for (qsizetype copy = 0; copy <= row % 3; ++copy)
+            words << spellings[copy];
+    }
+    std::mt19937 random(4096);
+    std::shuffle(words.begin(), words.end(), random);
+
+    // The plain reference: sort as a header click does, then keep the first of each run.
+    QStringList expected = words;
+    std::stable_sort(expected.begin(), expected.end(), descending);
+    // The fixture puts equal neighbours on both sides of row 4,096.
+    const auto repeatAt
+        = [&](qsizetype row) { return platform::TextEquals(expected[row - 1], expected[row]); };
+    ASSERT_TRUE(repeatAt(4092) || repeatAt(4093) || repeatAt(4094) || repeatAt(4095));
+    ASSERT_TRUE(repeatAt(4097) || repeatAt(4098) || repeatAt(4099) || repeatAt(4100));
+    expected.erase(
+        std::unique(expected.begin(), expected.end(),
+            [](const QString& a, const QString& b) { return platform::TextEquals(a, b); }),
+        expected.end());
+    ASSERT_LT(expected.size(), words.size());
+
+    Open(words);
+    window->AddFile()->Push();
+    const QStringList rows = Rows();
+    ASSERT_EQ(rows.size(), expected.size());
+    const auto differ = std::mismatch(rows.begin(), rows.end(), expected.begin());
+    EXPECT_EQ(differ.first, rows.end())
+        << "row " << (differ.first - rows.begin()) << ": " << differ.first->toStdString()
+        << " instead of " << differ.second->toStdString();
+    EXPECT_EQ(Module1::NoWords, expected.size());
+    EXPECT_TRUE(window->Count()->Text().isEmpty());
 }
 
 TEST_F(DeveloperOperations, RemovalSurvivesWhateverRunsAtAnyOfItsPoints)
