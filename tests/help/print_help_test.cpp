@@ -28,21 +28,21 @@ protected:
     void PrintFromHelpWindow()
     {
         AnswerPrintDialog(true);
-        Choose(*Help(), "FilePrintHelp");
+        ChooseMenuItem(*Help(), "FilePrintHelp");
     }
     // Selects all of the help window's text as the user does, with the focus in the area.
     static void SelectAllText()
     {
         ASSERT_TRUE(QTest::qWaitForWindowActive(Help()->Widget()));
         Area()->setFocus();
-        Choose(*Help(), "EditSelectAll");
+        ChooseMenuItem(*Help(), "EditSelectAll");
     }
     // Replaces the help window's text through the clipboard: Select All, then Paste.
     static void PasteText(const QString& text)
     {
         QApplication::clipboard()->setText(text);
         SelectAllText();
-        Choose(*Help(), "EditPaste");
+        ChooseMenuItem(*Help(), "EditPaste");
     }
 
     // The footer of each page (the line on the footer's baseline), and the text lines above it.
@@ -106,7 +106,7 @@ protected:
 TEST_F(PrintHelp, ShownHelpTextPrintsOnOnePageInACourierColumnWithOneFooter)
 {
     const platform::Date before;
-    Choose(*Window1(), "HelpShowHelp");
+    ChooseMenuItem(*Window1(), "HelpShowHelp");
     AnswerPrintDialog(true);
     const Ref<help::Help> help = Help();
     // The command reports itself handled.
@@ -151,7 +151,7 @@ TEST_F(PrintHelp, LongTextFillsNumberedPagesWithoutCuttingALine)
     const QString text = lines.join(u'\r');
 
     const platform::Date before;
-    Choose(*Window1(), "HelpShowHelp");
+    ChooseMenuItem(*Window1(), "HelpShowHelp");
     PasteText(text);
     ASSERT_EQ(Help()->TextArea1()->Text(), text);
     // Events run once after every page.
@@ -192,9 +192,9 @@ TEST_F(PrintHelp, LongTextFillsNumberedPagesWithoutCuttingALine)
 TEST_F(PrintHelp, EmptiedTextPrintsOnePageWithOnlyTheFooter)
 {
     const platform::Date before;
-    Choose(*Window1(), "HelpShowHelp");
+    ChooseMenuItem(*Window1(), "HelpShowHelp");
     SelectAllText();
-    Choose(*Help(), "EditClear");
+    ChooseMenuItem(*Help(), "EditClear");
     ASSERT_TRUE(Help()->TextArea1()->Text().isEmpty());
     PrintFromHelpWindow();
 
@@ -206,7 +206,7 @@ TEST_F(PrintHelp, EmptiedTextPrintsOnePageWithOnlyTheFooter)
 
 TEST_F(PrintHelp, TextEditedInTheWindowIsPrintedAsEdited)
 {
-    Choose(*Window1(), "HelpShowHelp");
+    ChooseMenuItem(*Window1(), "HelpShowHelp");
     ASSERT_TRUE(QTest::qWaitForWindowActive(Help()->Widget()));
     Area()->setFocus();
     Area()->moveCursor(QTextCursor::Start);
@@ -219,7 +219,7 @@ TEST_F(PrintHelp, FromTheMainWindowOpensTheHelpWindowAfterTheDialogAndClosesIt)
 {
     bool openDuringDialog = true;
     AnswerPrintDialog(true, [&] { openDuringDialog = HelpIsOpen(); });
-    Choose(*Window1(), "FilePrintHelp");
+    ChooseMenuItem(*Window1(), "FilePrintHelp");
     EXPECT_EQ(printDialogs, 1);
     EXPECT_FALSE(openDuringDialog);
     EXPECT_FALSE(HelpIsOpen());
@@ -236,9 +236,10 @@ TEST_F(PrintHelp, CancelledDialogPrintsNothingAndStillClosesTheHelpWindow)
         SCOPED_TRACE(c.name);
         printDialogs = 0;
         if (c.helpShown)
-            Choose(*Window1(), "HelpShowHelp");
+            ChooseMenuItem(*Window1(), "HelpShowHelp");
         AnswerPrintDialog(false);
-        Choose(c.helpShown ? static_cast<platform::Window&>(*Help()) : *Window1(), "FilePrintHelp");
+        ChooseMenuItem(
+            c.helpShown ? static_cast<platform::Window&>(*Help()) : *Window1(), "FilePrintHelp");
         EXPECT_EQ(printDialogs, 1);
         EXPECT_FALSE(HelpIsOpen());
         EXPECT_FALSE(QFile::exists(pdf));
@@ -249,7 +250,7 @@ TEST_F(PrintHelp, CancelledDialogPrintsNothingAndStillClosesTheHelpWindow)
 TEST_F(PrintHelp, AJobThatCannotStartIsReportedAndPrintsNothing)
 {
     pdf = config->filePath("missing-folder/printed.pdf");
-    Choose(*Window1(), "HelpShowHelp");
+    ChooseMenuItem(*Window1(), "HelpShowHelp");
     PrintFromHelpWindow();
     EXPECT_EQ(messages, QStringList { "The printer could not be opened." });
     EXPECT_FALSE(QFile::exists(pdf));

@@ -6,6 +6,7 @@
 #include "platform/runtime.h"
 #include "platform/window.h"
 #include "tests/support/fixture.h"
+#include "tests/support/menus.h"
 #include "ui/controls_building.h"
 #include "ui/layouts.h"
 #include "ui/menubars.h"
@@ -221,13 +222,6 @@ protected:
         platform::RuntimeRegisterAppObject(previous);
         probe = nullptr;
     }
-    // Chooses an item of the window's menu bar by name, as a click on it does.
-    static void Choose(platform::Window& window, const QString& name)
-    {
-        auto* action = window.Widget()->menuBar()->findChild<QAction*>(name);
-        ASSERT_NE(action, nullptr) << name.toStdString();
-        action->trigger();
-    }
     MenuProbe state;
     Ref<platform::Application> previous;
     Ref<platform::Application> app;
@@ -288,7 +282,7 @@ TEST_F(MenuDispatch, FrontWindowHandlerRunsFirstThenTheApplications)
         SCOPED_TRACE(c.name);
         state = MenuProbe { c.windowHandles, c.windowResult, true, {} };
         const Ref<MenuWindow> window = platform::ImplicitWindow<MenuWindow>();
-        Choose(*window, "MaintenanceShow");
+        ChooseMenuItem(*window, "MaintenanceShow");
         EXPECT_EQ(state.calls.join(u','), c.calls.join(u','));
         window->Close();
     }
@@ -316,15 +310,15 @@ TEST_F(MenuDispatch, EditItemsActOnTheFocusedTextField)
     ASSERT_EQ(QApplication::focusWidget(), field);
     QTest::keyClicks(field, "me?t or me/t");
 
-    Choose(*window, "EditSelectAll");
+    ChooseMenuItem(*window, "EditSelectAll");
     EXPECT_EQ(field->selectedText(), u"me?t or me/t");
-    Choose(*window, "EditCut");
+    ChooseMenuItem(*window, "EditCut");
     EXPECT_EQ(field->text(), u"");
     EXPECT_EQ(QApplication::clipboard()->text(), u"me?t or me/t");
-    Choose(*window, "EditPaste");
-    Choose(*window, "EditPaste");
+    ChooseMenuItem(*window, "EditPaste");
+    ChooseMenuItem(*window, "EditPaste");
     EXPECT_EQ(field->text(), u"me?t or me/tme?t or me/t");
-    Choose(*window, "EditUndo");
+    ChooseMenuItem(*window, "EditUndo");
     EXPECT_EQ(field->text(), u"me?t or me/t");
 
     // Without a focused text control the Edit items do nothing.
@@ -338,7 +332,7 @@ TEST_F(MenuDispatch, EditItemsActOnTheFocusedTextField)
 TEST_F(MenuDispatch, QuitItemQuitsThroughTheNormalPath)
 {
     const Ref<MenuWindow> window = platform::ImplicitWindow<MenuWindow>();
-    Choose(*window, "FileQuit");
+    ChooseMenuItem(*window, "FileQuit");
     EXPECT_TRUE(platform::IsQuitting());
     EXPECT_EQ(platform::ExitStatus(), 0);
     EXPECT_FALSE(window->IsOpen());
