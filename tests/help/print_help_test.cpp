@@ -1,11 +1,14 @@
 // File > Print Help from either window: the printed pages read back from a PDF, and the help
 // window closed afterwards.
 
+#include "help/about_box.h"
 #include "help/help_text.h"
 #include "platform/background.h"
 #include "platform/menu.h"
 #include "tests/help/help_fixture.h"
 #include "tests/help/pdf_text.h"
+#include "update/self_test.h"
+#include "wordlist/maintenance.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -244,6 +247,41 @@ TEST_F(PrintHelp, CancelledDialogPrintsNothingAndStillClosesTheHelpWindow)
         EXPECT_FALSE(HelpIsOpen());
         EXPECT_FALSE(QFile::exists(pdf));
         EXPECT_TRUE(messages.isEmpty());
+    }
+}
+
+TEST_F(PrintHelp, EnabledOnlyInTheWindowsThatServeItAndItsKeyDoesNothingElsewhere)
+{
+    ChooseMenuItem(*Window1(), "HelpShowHelp");
+    ChooseMenuItem(*Window1(), "MaintenanceShow");
+    ChooseMenuItem(*Window1(), "HelpAbout");
+    ChooseMenuItem(*Window1(), "CheckForUpdateCheckNow");
+    const struct {
+        const char* name;
+        Ref<platform::Window> window;
+        bool enabled;
+    } windows[] = {
+        { "main window", Window1(), true },
+        { "help window", Help(), true },
+        { "word-list window", Maintenance(), false },
+        { "About box", AboutBox(), false },
+        { "self-test window", selfTest(), false },
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        EXPECT_EQ(MenuItemEnabled(*w.window, "FilePrintHelp"), w.enabled);
+    }
+
+    // Ctrl+P prints from the main window only, once the help window is gone.
+    Help()->Close();
+    AnswerPrintDialog(false);
+    for (const auto& w : { windows[2], windows[3], windows[4], windows[0] }) {
+        SCOPED_TRACE(w.name);
+        w.window->Widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window->Widget()));
+        QTest::keyClick(w.window->Widget(), Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(printDialogs, w.enabled ? 1 : 0);
+        EXPECT_FALSE(HelpIsOpen());
     }
 }
 
