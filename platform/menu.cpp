@@ -161,7 +161,7 @@ bool DispatchMenuCommand(MenuItem& item, Window* front)
     const Ref<Window> window(OpenOrNull(front));
     if (RunHandler(WindowHandler(item, window.get())))
         return true;
-    const Ref<Application> app(GetAppObject());
+    const Ref<Application> app(GetAppObject()); // kept while its handler runs
     if (RunHandler(AppHandler(item)))
         return true;
     return RunEditCommand(item.Name, window.get());
