@@ -1,51 +1,18 @@
 #include "platform/menu.h"
 
 #include "platform/application.h"
+#include "platform/edit_commands.h"
 #include "platform/runtime.h"
 #include "platform/window.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QLineEdit>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 
 namespace platform {
 
 namespace {
-
-// An Edit command on a text control of either kind; `clear` removes the selection.
-template<class Edit> bool EditText(Edit* edit, QStringView name, void (*clear)(Edit*))
-{
-    if (name == u"EditUndo")
-        edit->undo();
-    else if (name == u"EditCut")
-        edit->cut();
-    else if (name == u"EditCopy")
-        edit->copy();
-    else if (name == u"EditPaste")
-        edit->paste();
-    else if (name == u"EditClear")
-        clear(edit);
-    else if (name == u"EditSelectAll")
-        edit->selectAll();
-    else
-        return false;
-    return true;
-}
-
-// The Edit commands that the framework itself carries out on the focused text control.
-bool RunEditCommand(QStringView name)
-{
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* line = qobject_cast<QLineEdit*>(focus))
-        return EditText<QLineEdit>(line, name, [](QLineEdit* edit) { edit->del(); });
-    if (auto* text = qobject_cast<QPlainTextEdit*>(focus))
-        return EditText<QPlainTextEdit>(
-            text, name, [](QPlainTextEdit* edit) { edit->textCursor().removeSelectedText(); });
-    return false;
-}
 
 QKeySequence ShortcutOf(const QString& shortcut)
 {
@@ -53,6 +20,62 @@ QKeySequence ShortcutOf(const QString& shortcut)
     QString keys = shortcut;
     keys.replace(QStringLiteral("Cmd"), QStringLiteral("Ctrl"), Qt::CaseInsensitive);
     return QKeySequence::fromString(keys, QKeySequence::PortableText);
+}
+
+// An item's action in one window's bar: chosen, it dispatches the item there; refreshed, it is
+// enabled while something serves the item there.
+class ItemAction : public QAction {
+public:
+    ItemAction(Ref<MenuItem> item, Window& owner, QMenu* menu)
+        : QAction(item->Text, menu), item_(std::move(item)), owner_(&owner)
+    {
+        setObjectName(item_->Name);
+        setShortcut(ShortcutOf(item_->KeyboardShortcut));
+        connect(this, &QAction::triggered, this,
+            [item = item_, window = owner_] { DispatchMenuCommand(*item, window); });
+    }
+    void Refresh() { setEnabled(!item_->AutoEnable || MenuCommandServed(*item_, owner_)); }
+
+private:
+    Ref<MenuItem> item_;
+    Window* owner_;
+};
+
+void RefreshMenu(const QMenu& menu)
+{
+    for (QAction* action : menu.actions())
+        if (auto* item = dynamic_cast<ItemAction*>(action))
+            item->Refresh();
+}
+
+template<class W> W* OpenOrNull(W* window)
+{
+    return window && window->IsOpen() ? window : nullptr;
+}
+
+const std::function<bool()>* WindowHandler(const MenuItem& item, const Window* window)
+{
+    return window ? window->MenuHandler(item.Name) : nullptr;
+}
+
+// The application's handler of the item; none while a window is shown modally, whose user is
+// answering it and not asking for the application's commands.
+const std::function<bool()>* AppHandler(const MenuItem& item)
+{
+    const Application* app = GetAppObject();
+    return app && !ModalWindowOpen() ? app->MenuHandler(item.Name) : nullptr;
+}
+
+// Runs a copy of the handler, which may go while it runs (its window closing); true when it
+// served the command.
+bool RunHandler(const std::function<bool()>* handler)
+{
+    if (!handler)
+        return false;
+    const std::function<bool()> run = *handler;
+    bool handled = false;
+    RunEventCode([&] { handled = run(); });
+    return handled;
 }
 
 } // namespace
@@ -86,10 +109,9 @@ Ref<MenuItem> MenuItem::Lookup(QStringView name) const
     return nullptr;
 }
 
-bool QuitMenuItem::Action()
+void QuitMenuItem::Action()
 {
     Quit(0);
-    return true;
 }
 
 QMenuBar* RealizeMenuBar(const MenuBar& bar, Window& owner)
@@ -99,47 +121,50 @@ QMenuBar* RealizeMenuBar(const MenuBar& bar, Window& owner)
         const Ref<MenuItem> menuItem = bar.Item(m);
         QMenu* menu = menuBar->addMenu(menuItem->Text);
         menu->setObjectName(menuItem->Name);
+        // Enabling is worked out only when it is seen: never while windows are built.
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { RefreshMenu(*menu); });
         for (int i = 0; i < menuItem->Count(); ++i) {
             Ref<MenuItem> item = menuItem->Item(i);
-            if (item->IsSeparator()) {
+            if (item->IsSeparator())
                 menu->addSeparator()->setObjectName(item->Name);
-                continue;
-            }
-            QAction* action = menu->addAction(item->Text);
-            action->setObjectName(item->Name);
-            action->setShortcut(ShortcutOf(item->KeyboardShortcut));
-            Window* window = &owner;
-            QObject::connect(action, &QAction::triggered, action,
-                [item, window] { DispatchMenuCommand(*item, window); });
+            else
+                menu->addAction(new ItemAction(std::move(item), owner, menu));
         }
     }
     return menuBar;
+}
+
+void RefreshMenuShortcut(QMenuBar& bar, const QKeyEvent& key)
+{
+    const QKeySequence keys(
+        QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    for (QAction* action : bar.findChildren<QAction*>())
+        if (auto* item = dynamic_cast<ItemAction*>(action); item && item->shortcut() == keys)
+            item->Refresh();
+}
+
+bool MenuCommandServed(const MenuItem& item, const Window* front)
+{
+    const Window* window = OpenOrNull(front);
+    return item.HasAction() || WindowHandler(item, window) || AppHandler(item)
+        || CanRunEditCommand(item.Name, window);
 }
 
 bool DispatchMenuCommand(MenuItem& item, Window* front)
 {
     RequireMainThread();
     Ref<MenuItem> keep(&item);
-    bool handled = false;
-    RunEventCode([&] { handled = item.Action(); });
-    if (handled)
+    if (item.HasAction()) {
+        RunEventCode([&] { item.Action(); });
         return true;
-    // A handler that answers false has not served the command: it goes on to the next one.
-    Ref<Window> window(front && front->IsOpen() ? front : nullptr);
-    if (const std::function<bool()>* handler = window ? window->MenuHandler(item.Name) : nullptr) {
-        const std::function<bool()> run = *handler;
-        RunEventCode([&] { handled = run(); });
-        if (handled)
-            return true;
     }
-    Ref<Application> app(GetAppObject());
-    if (const std::function<bool()>* handler = app ? app->MenuHandler(item.Name) : nullptr) {
-        const std::function<bool()> run = *handler;
-        RunEventCode([&] { handled = run(); });
-        if (handled)
-            return true;
-    }
-    return RunEditCommand(item.Name);
+    const Ref<Window> window(OpenOrNull(front));
+    if (RunHandler(WindowHandler(item, window.get())))
+        return true;
+    const Ref<Application> app(GetAppObject()); // kept while its handler runs
+    if (RunHandler(AppHandler(item)))
+        return true;
+    return RunEditCommand(item.Name, window.get());
 }
 
 } // namespace platform

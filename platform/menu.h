@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QKeyEvent;
 class QMenuBar;
 
 namespace platform {
@@ -19,6 +20,7 @@ public:
     QString Name;
     QString Text; // the caption; "&" marks the mnemonic, "-" makes a separator
     QString KeyboardShortcut; // "Cmd+P": the command modifier with that key; empty for none
+    // The framework shows the item enabled only while something serves it in the window.
     bool AutoEnable = false;
 
     void Append(Ref<MenuItem> child);
@@ -30,8 +32,9 @@ public:
     Ref<MenuItem> Lookup(QStringView name) const;
 
     bool IsSeparator() const { return Text == u"-"; }
-    // The item's own action, run before any handler; true when it served the command itself.
-    virtual bool Action() { return false; }
+    // Whether the item serves itself with its own Action, which then runs before any handler.
+    virtual bool HasAction() const { return false; }
+    virtual void Action() { }
 
 private:
     std::vector<Ref<MenuItem>> children_;
@@ -42,18 +45,27 @@ class MenuBar : public MenuItem { };
 // The item that quits: it serves itself with the framework's quit action.
 class QuitMenuItem : public MenuItem {
 public:
-    bool Action() override;
+    bool HasAction() const override { return true; }
+    void Action() override;
 };
 
 // The "About" item; the framework finds it by name wherever it shows it.
 class AppleMenuItem : public MenuItem { };
 
 // Builds the Qt menu bar that shows `bar` in `owner`; a chosen item is dispatched by its name.
+// Its items' enabling is brought up to date whenever a menu opens, and by RefreshMenuShortcut.
 QMenuBar* RealizeMenuBar(const MenuBar& bar, Window& owner);
+// Brings the enabling of the bar's items with the key's shortcut up to date; the window calls it
+// for the key's ShortcutOverride, which comes before Qt looks the shortcut up.
+void RefreshMenuShortcut(QMenuBar& bar, const QKeyEvent& key);
 
-// Dispatches a chosen item: its own action, else the handler registered under its name on the
-// window, else the application's, else the framework's Edit commands on the focused text. A
-// handler that answers false passes the item on to the next.
+// Whether anything serves the item in the window now, in the order DispatchMenuCommand tries:
+// its own action, a handler of the window, one of the application (not while a window is shown
+// modally), an Edit command that the window's focused text control can take.
+bool MenuCommandServed(const MenuItem& item, const Window* front);
+
+// Dispatches a chosen item to the first that serves it, in that order. A handler that answers
+// false passes the item on to the next.
 bool DispatchMenuCommand(MenuItem& item, Window* front);
 
 } // namespace platform

@@ -35,6 +35,16 @@ public:
     Window* Owner() const { return owner_; }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        // A shortcut's item is brought up to date before Qt looks the shortcut up, so that the
+        // key of an item that nothing serves now does nothing. Keys that the focused control
+        // takes itself never come this far.
+        if (event->type() == QEvent::ShortcutOverride)
+            if (auto* bar = qobject_cast<QMenuBar*>(menuWidget()))
+                RefreshMenuShortcut(*bar, *static_cast<QKeyEvent*>(event));
+        return QMainWindow::event(event);
+    }
     void keyPressEvent(QKeyEvent* event) override
     {
         const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
@@ -423,6 +433,12 @@ std::span<const PropertyDef> Window::Properties() const
 const std::vector<Ref<Window>>& OpenWindows()
 {
     return openWindows;
+}
+
+bool ModalWindowOpen()
+{
+    return std::any_of(openWindows.begin(), openWindows.end(),
+        [](const Ref<Window>& window) { return window->ShownModal(); });
 }
 
 } // namespace platform

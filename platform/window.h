@@ -66,6 +66,7 @@ public:
     void Show();
     // Shows the window and returns once it has closed; events go on meanwhile.
     void ShowModal();
+    bool ShownModal() const { return modalLoop_ != nullptr; }
     void Close();
     // The framework's close: told whether the application is quitting.
     void UnifiedClose(bool appQuitting);
@@ -171,5 +172,7 @@ template<class W> inline Ref<W> ImplicitWindow()
 
 // The framework's list of open windows, oldest first.
 const std::vector<Ref<Window>>& OpenWindows();
+// Whether an open window is shown with ShowModal.
+bool ModalWindowOpen();
 
 } // namespace platform

@@ -6,12 +6,11 @@
 #include "platform/runtime.h"
 #include "search/window1.h"
 #include "tests/support/fixture.h"
+#include "tests/support/menus.h"
 #include "ui/menubars.h"
 #include "wordlist/maintenance.h"
 
 #include <QAction>
-#include <QMainWindow>
-#include <QMenuBar>
 #include <QTimer>
 
 #include <stdexcept>
@@ -21,16 +20,7 @@ namespace {
 
 using platform::Ref;
 
-class Startup : public TessaryTest {
-protected:
-    // Chooses a menu item of the main window by its name, as a click on it would.
-    static void Choose(const char* itemName)
-    {
-        QAction* action = Window1()->Widget()->menuBar()->findChild<QAction*>(itemName);
-        ASSERT_NE(action, nullptr) << itemName;
-        action->trigger();
-    }
-};
+using Startup = TessaryTest;
 
 TEST_F(Startup, ClassesAreDescribedFrameworkFirstThenTheSystemsInOrder)
 {
@@ -67,12 +57,12 @@ TEST_F(Startup, EarlyStartupRegistersTheFourHandlersBeforeAnyWindow)
 TEST_F(Startup, MenuCommandsReachTheirHandlersByName)
 {
     EarlyStartup();
-    Choose("MaintenanceShow");
+    ChooseMenuItem(*Window1(), "MaintenanceShow");
     EXPECT_TRUE(Maintenance()->Visible());
     EXPECT_EQ(Maintenance()->Left(), 315);
     EXPECT_EQ(Maintenance()->Top(), 50);
     // The word-list window shows the application's bar, so its commands work there too.
-    QAction* quit = Maintenance()->Widget()->menuBar()->findChild<QAction*>("FileQuit");
+    QAction* quit = MenuAction(*Maintenance(), "FileQuit");
     ASSERT_NE(quit, nullptr);
     EXPECT_EQ(quit->shortcut(), QKeySequence("Ctrl+Q"));
 }
@@ -95,7 +85,7 @@ TEST_F(Startup, FileQuitClosesEveryWindowSavesAndExitsWithZero)
     WriteDictionary(QStringList { "kept" });
     QTimer::singleShot(0, [] {
         Maintenance()->Wordwell()->AddRow("podcast");
-        Choose("FileQuit");
+        ChooseMenuItem(*Window1(), "FileQuit");
     });
     Main();
     EXPECT_TRUE(platform::OpenWindows().empty());
@@ -115,7 +105,7 @@ TEST_F(Startup, AnExceptionInEventCodeIsReportedAndQuitsThroughTheNormalPath)
             Ref<platform::Window> none;
             return none->IsOpen();
         });
-        Choose("MaintenanceShow");
+        ChooseMenuItem(*Window1(), "MaintenanceShow");
     });
     Main();
     platform::Finalize();

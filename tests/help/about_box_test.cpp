@@ -9,17 +9,16 @@
 #include "platform/runtime.h"
 #include "search/window1.h"
 #include "tests/support/fixture.h"
+#include "tests/support/menus.h"
 #include "tests/support/url_capture.h"
 #include "ui/addresses.h"
 #include "ui/controls_building.h"
 #include "ui/menubars.h"
 #include "ui/stream.h"
 
-#include <QAction>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -42,12 +41,7 @@ protected:
         WriteDictionary(QStringList { "meat", "melt" });
     }
     // Chooses About in the main window's help menu, as the user does.
-    static void ChooseAbout()
-    {
-        QAction* about = Window1()->Widget()->menuBar()->findChild<QAction*>("HelpAbout");
-        ASSERT_NE(about, nullptr);
-        about->trigger();
-    }
+    static void ChooseAbout() { ChooseMenuItem(*Window1(), "HelpAbout"); }
     static int OpenBoxes()
     {
         const auto& open = platform::OpenWindows();

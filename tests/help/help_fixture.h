@@ -6,10 +6,9 @@
 #include "platform/dialogs.h"
 #include "search/window1.h"
 #include "tests/support/fixture.h"
+#include "tests/support/menus.h"
 
-#include <QAction>
 #include <QLocale>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -19,8 +18,7 @@
 
 namespace tessary::test {
 
-// A started application with a small word list, whose menus the tests choose by name, and whose
-// print dialog they answer.
+// A started application with a small word list, whose print dialog the tests answer.
 class HelpTest : public TessaryTest {
 protected:
     void SetUp() override
@@ -39,13 +37,6 @@ protected:
         QLocale::setDefault(QLocale::c());
     }
 
-    // Chooses an item of the window's menu bar by name, as a click on it does.
-    static void Choose(platform::Window& window, const char* name)
-    {
-        QAction* action = window.Widget()->menuBar()->findChild<QAction*>(name);
-        ASSERT_NE(action, nullptr) << name;
-        action->trigger();
-    }
     static QPlainTextEdit* Area()
     {
         return static_cast<QPlainTextEdit*>(Help()->TextArea1()->Widget());

@@ -5,7 +5,10 @@
 #include "ui/layouts.h"
 #include "ui/menubars.h"
 
+#include <QAction>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -65,7 +68,7 @@ using HelpWindow = HelpTest;
 TEST_F(HelpWindow, ShowHelpOpensOneWindowWithTheTextInAnEditableArea)
 {
     EXPECT_FALSE(HelpIsOpen());
-    Choose(*Window1(), "HelpShowHelp");
+    ChooseMenuItem(*Window1(), "HelpShowHelp");
     ASSERT_TRUE(HelpIsOpen());
     const Ref<help::Help> help = Help();
     EXPECT_TRUE(help->Widget()->isVisible());
@@ -94,14 +97,14 @@ TEST_F(HelpWindow, ShowHelpOpensOneWindowWithTheTextInAnEditableArea)
 
     // A second Show Help shows the open window.
     const size_t windows = platform::OpenWindows().size();
-    Choose(*Window1(), "HelpShowHelp");
+    ChooseMenuItem(*Window1(), "HelpShowHelp");
     EXPECT_EQ(Help().get(), help.get());
     EXPECT_EQ(platform::OpenWindows().size(), windows);
 }
 
 TEST_F(HelpWindow, EditsLiveOnlyInTheOpenWindow)
 {
-    Choose(*Window1(), "HelpShowHelp");
+    ChooseMenuItem(*Window1(), "HelpShowHelp");
     ASSERT_TRUE(QTest::qWaitForWindowActive(Help()->Widget()));
     Area()->setFocus();
     Area()->moveCursor(QTextCursor::End);
@@ -112,14 +115,14 @@ TEST_F(HelpWindow, EditsLiveOnlyInTheOpenWindow)
     const Ref<help::Help> first = Help();
     Help()->Widget()->close();
     EXPECT_FALSE(HelpIsOpen());
-    Choose(*Window1(), "HelpShowHelp");
+    ChooseMenuItem(*Window1(), "HelpShowHelp");
     EXPECT_NE(Help(), first);
     EXPECT_EQ(Help()->TextArea1()->Text(), HelpText());
 }
 
 TEST_F(HelpWindow, BarHasFileAndEditOnlyAndIsBuiltOnce)
 {
-    Choose(*Window1(), "HelpShowHelp");
+    ChooseMenuItem(*Window1(), "HelpShowHelp");
     QStringList titles;
     for (QAction* action : Help()->Widget()->menuBar()->actions())
         titles << action->menu()->title();
@@ -154,7 +157,7 @@ TEST_F(HelpWindow, BarHasFileAndEditOnlyAndIsBuiltOnce)
     // Closing and opening the window again gives it the same bar.
     const platform::MenuBar* bar = Help()->MenuBar().get();
     Help()->Close();
-    Choose(*Window1(), "HelpShowHelp");
+    ChooseMenuItem(*Window1(), "HelpShowHelp");
     EXPECT_EQ(Help()->MenuBar().get(), bar);
 }
 

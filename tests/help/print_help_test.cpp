@@ -1,11 +1,14 @@
 // File > Print Help from either window: the printed pages read back from a PDF, and the help
 // window closed afterwards.
 
+#include "help/about_box.h"
 #include "help/help_text.h"
 #include "platform/background.h"
 #include "platform/menu.h"
 #include "tests/help/help_fixture.h"
 #include "tests/help/pdf_text.h"
+#include "update/self_test.h"
+#include "wordlist/maintenance.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,21 +31,21 @@ protected:
     void PrintFromHelpWindow()
     {
         AnswerPrintDialog(true);
-        Choose(*Help(), "FilePrintHelp");
+        ChooseMenuItem(*Help(), "FilePrintHelp");
     }
     // Selects all of the help window's text as the user does, with the focus in the area.
     static void SelectAllText()
     {
         ASSERT_TRUE(QTest::qWaitForWindowActive(Help()->Widget()));
         Area()->setFocus();
-        Choose(*Help(), "EditSelectAll");
+        ChooseMenuItem(*Help(), "EditSelectAll");
     }
     // Replaces the help window's text through the clipboard: Select All, then Paste.
     static void PasteText(const QString& text)
     {
         QApplication::clipboard()->setText(text);
         SelectAllText();
-        Choose(*Help(), "EditPaste");
+        ChooseMenuItem(*Help(), "EditPaste");
     }
 
     // The footer of each page (the line on the footer's baseline), and the text lines above it.
@@ -106,7 +109,7 @@ protected:
 TEST_F(PrintHelp, ShownHelpTextPrintsOnOnePageInACourierColumnWithOneFooter)
 {
     const platform::Date before;
-    Choose(*Window1(), "HelpShowHelp");
+    ChooseMenuItem(*Window1(), "HelpShowHelp");
     AnswerPrintDialog(true);
     const Ref<help::Help> help = Help();
     // The command reports itself handled.
@@ -151,7 +154,7 @@ TEST_F(PrintHelp, LongTextFillsNumberedPagesWithoutCuttingALine)
     const QString text = lines.join(u'\r');
 
     const platform::Date before;
-    Choose(*Window1(), "HelpShowHelp");
+    ChooseMenuItem(*Window1(), "HelpShowHelp");
     PasteText(text);
     ASSERT_EQ(Help()->TextArea1()->Text(), text);
     // Events run once after every page.
@@ -232,9 +235,9 @@ TEST_F(PrintHelp, AWordWiderThanTheColumnBreaksInsideIt)
 TEST_F(PrintHelp, EmptiedTextPrintsOnePageWithOnlyTheFooter)
 {
     const platform::Date before;
-    Choose(*Window1(), "HelpShowHelp");
+    ChooseMenuItem(*Window1(), "HelpShowHelp");
     SelectAllText();
-    Choose(*Help(), "EditClear");
+    ChooseMenuItem(*Help(), "EditClear");
     ASSERT_TRUE(Help()->TextArea1()->Text().isEmpty());
     PrintFromHelpWindow();
 
@@ -246,7 +249,7 @@ TEST_F(PrintHelp, EmptiedTextPrintsOnePageWithOnlyTheFooter)
 
 TEST_F(PrintHelp, TextEditedInTheWindowIsPrintedAsEdited)
 {
-    Choose(*Window1(), "HelpShowHelp");
+    ChooseMenuItem(*Window1(), "HelpShowHelp");
     ASSERT_TRUE(QTest::qWaitForWindowActive(Help()->Widget()));
     Area()->setFocus();
     Area()->moveCursor(QTextCursor::Start);
@@ -259,7 +262,7 @@ TEST_F(PrintHelp, FromTheMainWindowOpensTheHelpWindowAfterTheDialogAndClosesIt)
 {
     bool openDuringDialog = true;
     AnswerPrintDialog(true, [&] { openDuringDialog = HelpIsOpen(); });
-    Choose(*Window1(), "FilePrintHelp");
+    ChooseMenuItem(*Window1(), "FilePrintHelp");
     EXPECT_EQ(printDialogs, 1);
     EXPECT_FALSE(openDuringDialog);
     EXPECT_FALSE(HelpIsOpen());
@@ -276,9 +279,10 @@ TEST_F(PrintHelp, CancelledDialogPrintsNothingAndStillClosesTheHelpWindow)
         SCOPED_TRACE(c.name);
         printDialogs = 0;
         if (c.helpShown)
-            Choose(*Window1(), "HelpShowHelp");
+            ChooseMenuItem(*Window1(), "HelpShowHelp");
         AnswerPrintDialog(false);
-        Choose(c.helpShown ? static_cast<platform::Window&>(*Help()) : *Window1(), "FilePrintHelp");
+        ChooseMenuItem(
+            c.helpShown ? static_cast<platform::Window&>(*Help()) : *Window1(), "FilePrintHelp");
         EXPECT_EQ(printDialogs, 1);
         EXPECT_FALSE(HelpIsOpen());
         EXPECT_FALSE(QFile::exists(pdf));
@@ -286,10 +290,45 @@ TEST_F(PrintHelp, CancelledDialogPrintsNothingAndStillClosesTheHelpWindow)
     }
 }
 
+TEST_F(PrintHelp, EnabledOnlyInTheWindowsThatServeItAndItsKeyDoesNothingElsewhere)
+{
+    ChooseMenuItem(*Window1(), "HelpShowHelp");
+    ChooseMenuItem(*Window1(), "MaintenanceShow");
+    ChooseMenuItem(*Window1(), "HelpAbout");
+    ChooseMenuItem(*Window1(), "CheckForUpdateCheckNow");
+    const struct {
+        const char* name;
+        Ref<platform::Window> window;
+        bool enabled;
+    } windows[] = {
+        { "main window", Window1(), true },
+        { "help window", Help(), true },
+        { "word-list window", Maintenance(), false },
+        { "About box", AboutBox(), false },
+        { "self-test window", selfTest(), false },
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        EXPECT_EQ(MenuItemEnabled(*w.window, "FilePrintHelp"), w.enabled);
+    }
+
+    // Ctrl+P prints from the main window only, once the help window is gone.
+    Help()->Close();
+    AnswerPrintDialog(false);
+    for (const auto& w : { windows[2], windows[3], windows[4], windows[0] }) {
+        SCOPED_TRACE(w.name);
+        w.window->Widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.window->Widget()));
+        QTest::keyClick(w.window->Widget(), Qt::Key_P, Qt::ControlModifier);
+        EXPECT_EQ(printDialogs, w.enabled ? 1 : 0);
+        EXPECT_FALSE(HelpIsOpen());
+    }
+}
+
 TEST_F(PrintHelp, AJobThatCannotStartIsReportedAndPrintsNothing)
 {
     pdf = config->filePath("missing-folder/printed.pdf");
-    Choose(*Window1(), "HelpShowHelp");
+    ChooseMenuItem(*Window1(), "HelpShowHelp");
     PrintFromHelpWindow();
     EXPECT_EQ(messages, QStringList { "The printer could not be opened." });
     EXPECT_FALSE(QFile::exists(pdf));

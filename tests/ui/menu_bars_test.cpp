@@ -1,20 +1,16 @@
 // The two menu bars, their Qt form, and how a chosen item finds its handler.
 
 #include "platform/application.h"
-#include "platform/controls.h"
 #include "platform/menu.h"
 #include "platform/runtime.h"
 #include "platform/window.h"
-#include "tests/support/fixture.h"
-#include "ui/controls_building.h"
-#include "ui/layouts.h"
+#include "tests/support/menus.h"
+#include "tests/ui/menu_fixture.h"
 #include "ui/menubars.h"
-#include "ui/stream.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -161,77 +157,7 @@ TEST(MenuBars, LookupSearchesTheWholeBarByName)
     EXPECT_EQ(bar1->Lookup(u"HelpMenu").get(), bar1->Item(4).get());
 }
 
-// A window with one text field, whose menu handlers and close event the tests watch.
-struct MenuProbe {
-    bool windowHandles = false;
-    bool windowResult = true;
-    bool appResult = true;
-    QStringList calls;
-};
-MenuProbe* probe = nullptr;
-
-class MenuWindow : public platform::Window {
-public:
-    static platform::ClassInfo Class;
-    void Layout() override
-    {
-        platform::SetProperties(*this, ui::StreamWriter().Text("Title", "Menus").Bytes());
-    }
-    void CreateControls() override
-    {
-        ui::TextFieldLayout field;
-        field.place = { "Field", 10, 10, 200, 22, 0, true };
-        CreateControl<platform::TextField>(*this, "Field", ui::Stream(field));
-    }
-    void AddMenuHandlers() override
-    {
-        if (probe->windowHandles)
-            AddMenuHandler("MaintenanceShow", [] {
-                probe->calls << "window";
-                return probe->windowResult;
-            });
-    }
-    void Event_Close() override { probe->calls << "close"; }
-    QLineEdit* Field() const
-    {
-        return qobject_cast<QLineEdit*>(ControlAs<platform::RectControl>(u"Field")->Widget());
-    }
-};
-
-platform::ClassInfo MenuWindow::Class { "MenuWindow.MenuWindow" };
-
-class MenuDispatch : public TessaryTest {
-protected:
-    void SetUp() override
-    {
-        TessaryTest::SetUp();
-        probe = &state;
-        previous = platform::GetAppObject();
-        app = Ref<platform::Application>(new platform::Application);
-        app->SetMenuBar(MenuBar1());
-        app->AddMenuHandler("MaintenanceShow", [] {
-            probe->calls << "app";
-            return probe->appResult;
-        });
-        platform::RuntimeRegisterAppObject(app);
-    }
-    void TearDown() override
-    {
-        TessaryTest::TearDown();
-        platform::RuntimeRegisterAppObject(previous);
-        probe = nullptr;
-    }
-    // Chooses an item of the window's menu bar by name, as a click on it does.
-    static void Choose(platform::Window& window, const QString& name)
-    {
-        auto* action = window.Widget()->menuBar()->findChild<QAction*>(name);
-        ASSERT_NE(action, nullptr) << name.toStdString();
-        action->trigger();
-    }
-    MenuProbe state;
-    Ref<platform::Application> previous;
-    Ref<platform::Application> app;
-};
+using MenuDispatch = MenuTest;
 
 TEST_F(MenuDispatch, RealizedBarShowsTheMenusWithTheirShortcuts)
 {
@@ -288,7 +214,7 @@ TEST_F(MenuDispatch, FrontWindowHandlerRunsFirstThenTheApplications)
         SCOPED_TRACE(c.name);
         state = MenuProbe { c.windowHandles, c.windowResult, true, {} };
         const Ref<MenuWindow> window = platform::ImplicitWindow<MenuWindow>();
-        Choose(*window, "MaintenanceShow");
+        ChooseMenuItem(*window, "MaintenanceShow");
         EXPECT_EQ(state.calls.join(u','), c.calls.join(u','));
         window->Close();
     }
@@ -316,15 +242,15 @@ TEST_F(MenuDispatch, EditItemsActOnTheFocusedTextField)
     ASSERT_EQ(QApplication::focusWidget(), field);
     QTest::keyClicks(field, "me?t or me/t");
 
-    Choose(*window, "EditSelectAll");
+    ChooseMenuItem(*window, "EditSelectAll");
     EXPECT_EQ(field->selectedText(), u"me?t or me/t");
-    Choose(*window, "EditCut");
+    ChooseMenuItem(*window, "EditCut");
     EXPECT_EQ(field->text(), u"");
     EXPECT_EQ(QApplication::clipboard()->text(), u"me?t or me/t");
-    Choose(*window, "EditPaste");
-    Choose(*window, "EditPaste");
+    ChooseMenuItem(*window, "EditPaste");
+    ChooseMenuItem(*window, "EditPaste");
     EXPECT_EQ(field->text(), u"me?t or me/tme?t or me/t");
-    Choose(*window, "EditUndo");
+    ChooseMenuItem(*window, "EditUndo");
     EXPECT_EQ(field->text(), u"me?t or me/t");
 
     // Without a focused text control the Edit items do nothing.
@@ -338,7 +264,7 @@ TEST_F(MenuDispatch, EditItemsActOnTheFocusedTextField)
 TEST_F(MenuDispatch, QuitItemQuitsThroughTheNormalPath)
 {
     const Ref<MenuWindow> window = platform::ImplicitWindow<MenuWindow>();
-    Choose(*window, "FileQuit");
+    ChooseMenuItem(*window, "FileQuit");
     EXPECT_TRUE(platform::IsQuitting());
     EXPECT_EQ(platform::ExitStatus(), 0);
     EXPECT_FALSE(window->IsOpen());

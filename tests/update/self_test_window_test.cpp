@@ -3,26 +3,17 @@
 
 #include "app/app.h"
 #include "search/window1.h"
+#include "tests/support/menus.h"
 #include "tests/update/update_check.h"
 #include "update/self_test.h"
 
-#include <QAction>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QTest>
 
 namespace tessary::test {
 namespace {
 
 using platform::Ref;
-
-// Chooses Check For Update > Check Now in the main window's menu bar.
-void ChooseCheckNow()
-{
-    QAction* action = Window1()->Widget()->menuBar()->findChild<QAction*>("CheckForUpdateCheckNow");
-    ASSERT_NE(action, nullptr);
-    action->trigger();
-}
 
 int SelfTestWindows()
 {
@@ -35,8 +26,8 @@ int SelfTestWindows()
 TEST_F(UpdateCheck, CheckNowShowsOneSelfTestWindowWithTheRunningVersion)
 {
     WriteDictionary(QStringList { "word" });
-    ChooseCheckNow();
-    ChooseCheckNow();
+    ChooseMenuItem(*Window1(), "CheckForUpdateCheckNow");
+    ChooseMenuItem(*Window1(), "CheckForUpdateCheckNow");
     EXPECT_EQ(SelfTestWindows(), 1);
 
     const Ref<update::selfTest> window = selfTest();

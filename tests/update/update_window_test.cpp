@@ -2,7 +2,10 @@
 // offered, failed, empty), the upgrade dialog and its three buttons, and Cancel while waiting.
 
 #include "app/app.h"
+#include "help/about_box.h"
 #include "platform/progress_bar.h"
+#include "search/window1.h"
+#include "tests/support/menus.h"
 #include "tests/update/update_check.h"
 #include "ui/addresses.h"
 #include "update/update_host.h"
@@ -105,6 +108,37 @@ TEST_F(UpdateCheck, CancelOrReturnWhileWaitingClosesAtOnceAndNothingArrivesLater
         EXPECT_EQ(beeps, 0);
         EXPECT_EQ(OpenUpdateWindow(), nullptr);
         EXPECT_FALSE(SelfTestOpen());
+    }
+}
+
+TEST_F(UpdateCheck, WhileTheWindowIsUpTheApplicationsCommandsAreOffAndQuitStaysOn)
+{
+    const char* const items[]
+        = { "MaintenanceShow", "CheckForUpdateCheckNow", "HelpShowHelp", "HelpAbout", "FileQuit" };
+    Hold(Reply(200, Document("2.0.0", "New", "Yes")));
+    bool ran = false, aboutOpened = true;
+    QStringList enabled;
+    WhenReady([&] { return server.Paused(); },
+        [&] {
+            update::updateWindow* window = OpenUpdateWindow();
+            ASSERT_NE(window, nullptr);
+            ran = true;
+            for (const char* name : items)
+                if (MenuItemEnabled(*window, name))
+                    enabled << name;
+            ChooseMenuItem(*window, "HelpAbout");
+            aboutOpened = platform::GetImplicitWindow(help::AboutBox::Class) != nullptr;
+            window->PushButton1()->Push();
+        });
+    RunCheck();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(enabled, QStringList { "FileQuit" });
+    EXPECT_FALSE(aboutOpened);
+
+    // Once it has closed, they are on again.
+    for (const char* name : items) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(MenuItemEnabled(*Window1(), name));
     }
 }
 
