@@ -214,7 +214,7 @@ TEST_F(PrintHelp, AWordWiderThanTheColumnBreaksInsideIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Choose(*Window1(), "HelpShowHelp");
+        ChooseMenuItem(*Window1(), "HelpShowHelp");
         PasteText(c.text);
         ASSERT_EQ(Help()->TextArea1()->Text(), c.text);
         PrintFromHelpWindow();
