@@ -160,9 +160,9 @@ bool SpellDictionaryKnows(QStringView word)
     return dictionary->spell(std::string_view(utf8.constData(), size_t(utf8.size())));
 }
 
-QMetaObject::Connection OnSpellDictionaryChange(QObject* receiver, std::function<void()> changed)
+void OnSpellDictionaryChange(QObject* receiver, std::function<void()> changed)
 {
-    return QObject::connect(&Instance(), &Shared::Changed, receiver, std::move(changed));
+    QObject::connect(&Instance(), &Shared::Changed, receiver, std::move(changed));
 }
 
 void SetSpellDictionaryFolders(QStringList folders)

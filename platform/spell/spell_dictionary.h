@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMetaObject>
 #include <QStringList>
 #include <QStringView>
 
@@ -30,7 +29,7 @@ bool SpellDictionaryKnows(QStringView word);
 
 // Calls `changed` on the main thread each time the dictionary is settled (loaded or missing) or
 // forgotten, for as long as `receiver` lives.
-QMetaObject::Connection OnSpellDictionaryChange(QObject* receiver, std::function<void()> changed);
+void OnSpellDictionaryChange(QObject* receiver, std::function<void()> changed);
 
 // The folders to look in instead of the system's usual ones (tests point it at an empty folder);
 // an empty list goes back to the usual ones. The dictionary looked up before is forgotten, so
