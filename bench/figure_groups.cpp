@@ -27,6 +27,9 @@ const std::vector<FigureGroup>& FigureGroups()
         { { "print_help_ms", "print_100_pages_ms", "print_plain_qt_100_pages_ms",
               "print_100_pages_ratio" },
             &PrintFigures },
+        { { "spell_mark_help_ms", "spell_load_plain_ms", "help_open_plain_ms",
+              "spell_mark_help_ratio", "spell_keystroke_ms", "help_open_max_event_gap_ms" },
+            &SpellFigures },
     };
     return groups;
 }

@@ -42,6 +42,12 @@ void UpdateFetchFigures(const Report& report, Corpus& corpus);
 // printing the same text by itself.
 void PrintFigures(const Report& report, Corpus& corpus);
 
+// Show Help until the whole help text has been checked, the spelling dictionary's load included,
+// beside a bare load of the same dictionary plus opening the help window without the check; one
+// typed character until its paragraph is marked again; and the longest event gap while the help
+// window opens with its first marks.
+void SpellFigures(const Report& report, Corpus& corpus);
+
 // The median time of quitting a run whose word list is empty: what every quit costs besides
 // writing words. Measured once.
 double BareQuitMs();

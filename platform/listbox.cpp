@@ -1,5 +1,6 @@
 #include "platform/listbox.h"
 
+#include "platform/focus_frame.h"
 #include "platform/shared_text.h"
 #include "platform/text.h"
 #include "platform/window.h"
@@ -7,10 +8,8 @@
 #include <QAbstractListModel>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFocusFrame>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
@@ -239,9 +238,6 @@ public:
         rows_ = nullptr;
     }
 
-    // The list's UseFocusRing, kept by the view itself so that it needs no list.
-    bool useFocusRing = false;
-
 protected:
     void showEvent(QShowEvent* event) override
     {
@@ -266,27 +262,11 @@ protected:
             FitRowHeight();
         QTableView::changeEvent(event);
     }
-    void focusInEvent(QFocusEvent* event) override
-    {
-        if (useFocusRing) {
-            if (!ring_)
-                ring_ = new QFocusFrame(parentWidget());
-            ring_->setWidget(this);
-        }
-        QTableView::focusInEvent(event);
-    }
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        if (ring_)
-            ring_->setWidget(nullptr);
-        QTableView::focusOutEvent(event);
-    }
 
 private:
     void FitRowHeight() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2); }
     Listbox* list_;
     RowModel* rows_;
-    QPointer<QFocusFrame> ring_;
 };
 
 } // namespace
@@ -440,8 +420,8 @@ void Listbox::SetScrollBarVertical(bool v)
 void Listbox::SetUseFocusRing(bool v)
 {
     useFocusRing_ = v;
-    if (auto* view = static_cast<ListView*>(widget_.data()))
-        view->useFocusRing = v;
+    if (widget_)
+        UseFocusFrame(*widget_, v);
 }
 
 void Listbox::SetScrollBarHorizontal(bool v)

@@ -1,7 +1,9 @@
 #include "platform/textarea.h"
 
+#include "platform/focus_frame.h"
 #include "platform/print/styled_text_printer.h"
 #include "platform/qt_values.h"
+#include "platform/spell/spell_marks.h"
 
 #include <QPlainTextEdit>
 #include <QTextOption>
@@ -28,6 +30,8 @@ void TextArea::ApplyAll()
     SetAcceptTabs(acceptTabs_);
     SetAlignment(alignment_);
     SetText(text_);
+    SetAutomaticallyCheckSpelling(checkSpelling_);
+    SetUseFocusRing(useFocusRing_);
 }
 
 QString TextArea::Text() const
@@ -102,6 +106,29 @@ void TextArea::SetAlignment(std::int32_t v)
     edit()->document()->setDefaultTextOption(option);
 }
 
+void TextArea::SetAutomaticallyCheckSpelling(bool v)
+{
+    checkSpelling_ = v;
+    if (!edit())
+        return;
+    if (v && !marks_)
+        marks_ = new SpellMarks(*edit());
+    else if (!v)
+        delete marks_.data();
+}
+
+bool TextArea::SpellingChecked() const
+{
+    return !checkSpelling_ || (marks_ && marks_->Checked());
+}
+
+void TextArea::SetUseFocusRing(bool v)
+{
+    useFocusRing_ = v;
+    if (edit())
+        UseFocusFrame(*edit(), v);
+}
+
 void TextArea::ApplyColors()
 {
     TextEdit::ApplyColors();
@@ -130,7 +157,7 @@ std::span<const PropertyDef> TextArea::Properties() const
             "ScrollBarHorizontal"),
         Prop<&TextArea::SetScrollBarVertical, &TextArea::ScrollBarVertical>("ScrollBarVertical"),
         Kept("Styled", PropertyType::Boolean),
-        Kept("UseFocusRing", PropertyType::Boolean),
+        Prop<&TextArea::SetUseFocusRing, &TextArea::UseFocusRing>("UseFocusRing"),
         Prop<&TextArea::SetTextColor, &TextArea::TextColor>("TextColor"),
         Prop<&TextArea::SetBackColor, &TextArea::BackColor>("BackColor"),
         Kept("Format", PropertyType::String),
@@ -141,7 +168,8 @@ std::span<const PropertyDef> TextArea::Properties() const
         Kept("LimitText", PropertyType::Int32),
         Prop<&TextArea::SetAcceptTabs, &TextArea::AcceptTabs>("AcceptTabs"),
         Prop<&TextArea::SetAlignment, &TextArea::Alignment>("Alignment"),
-        Kept("AutomaticallyCheckSpelling", PropertyType::Boolean),
+        Prop<&TextArea::SetAutomaticallyCheckSpelling, &TextArea::AutomaticallyCheckSpelling>(
+            "AutomaticallyCheckSpelling"),
         Kept("DataSource", PropertyType::String),
         Kept("DataField", PropertyType::String),
     };

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "platform/dialogs.h"
 #include "platform/runtime.h"
+#include "platform/spell/spell_dictionary.h"
 #include "search/window1.h"
 #include "tests/support/fixture.h"
 #include "tests/support/menus.h"
@@ -65,6 +66,26 @@ TEST_F(Startup, MenuCommandsReachTheirHandlersByName)
     QAction* quit = MenuAction(*Maintenance(), "FileQuit");
     ASSERT_NE(quit, nullptr);
     EXPECT_EQ(quit->shortcut(), QKeySequence("Ctrl+Q"));
+}
+
+TEST_F(Startup, StartUpDoesNotLookForTheSpellingDictionary)
+{
+    using platform::SpellDictionaryState;
+    // Forgets whatever an earlier test of this process loaded.
+    platform::SetSpellDictionaryFolders({});
+    SpellDictionaryState idle {}, afterHelp {};
+    QTimer::singleShot(0, [&] {
+        idle = platform::SpellDictionaryStatus();
+        Choose("HelpShowHelp");
+        afterHelp = platform::SpellDictionaryStatus();
+        // Quitting while it loads: the loading thread is joined when the application goes.
+        Choose("FileQuit");
+    });
+    Main();
+    platform::Finalize();
+    EXPECT_EQ(platform::ExitStatus(), 0);
+    EXPECT_EQ(idle, SpellDictionaryState::NotAsked);
+    EXPECT_EQ(afterHelp, SpellDictionaryState::Loading);
 }
 
 TEST_F(Startup, AnExceptionInEarlyStartupIsReportedOnceAndTheRunStillFinalises)

@@ -74,13 +74,11 @@ protected:
         window->List(name)->SetFocus();
         ASSERT_TRUE(WaitFor([&] { return View(name)->hasFocus(); }));
     }
-    // The pixels just outside a list's left edge, where a focus frame is drawn.
-    QImage Outside(const char* name) const
+    // A list's left edge, two pixels deep, where a focus frame is drawn.
+    QImage Edge(const char* name) const
     {
         const QRect list = View(name)->geometry();
-        return window->Content()
-            ->grab(QRect(list.left() - 3, list.top(), 3, list.height()))
-            .toImage();
+        return window->Content()->grab(QRect(list.left(), list.top(), 2, list.height())).toImage();
     }
     // A row's right half, where no text is drawn.
     QImage Row(const char* name, int row) const
@@ -105,11 +103,11 @@ TEST_F(ListboxLook, TheFocusFrameIsDrawnRoundAListThatUsesItWhileItHasTheFocus)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
         Focus(c.other);
-        const QImage without = Outside(c.list);
+        const QImage without = Edge(c.list);
         Focus(c.list);
-        EXPECT_EQ(Outside(c.list) != without, c.ring);
+        EXPECT_EQ(Edge(c.list) != without, c.ring);
         Focus(c.other);
-        EXPECT_TRUE(Outside(c.list) == without);
+        EXPECT_TRUE(Edge(c.list) == without);
     }
 }
 
