@@ -76,10 +76,10 @@ TEST_F(Startup, StartUpDoesNotLookForTheSpellingDictionary)
     SpellDictionaryState idle {}, afterHelp {};
     QTimer::singleShot(0, [&] {
         idle = platform::SpellDictionaryStatus();
-        Choose("HelpShowHelp");
+        ChooseMenuItem(*Window1(), "HelpShowHelp");
         afterHelp = platform::SpellDictionaryStatus();
         // Quitting while it loads: the loading thread is joined when the application goes.
-        Choose("FileQuit");
+        ChooseMenuItem(*Window1(), "FileQuit");
     });
     Main();
     platform::Finalize();

@@ -20,7 +20,7 @@ protected:
 
 TEST_F(HelpSpelling, TheShippedTextHasNoMarkAndATypedMisspellingHasOne)
 {
-    Choose(*Window1(), "HelpShowHelp");
+    ChooseMenuItem(*Window1(), "HelpShowHelp");
     ASSERT_TRUE(QTest::qWaitForWindowActive(Help()->Widget()));
     ASSERT_TRUE(WaitFor([] { return Help()->TextArea1()->SpellingChecked(); }));
     ASSERT_EQ(platform::SpellDictionaryStatus(), platform::SpellDictionaryState::Loaded);
