@@ -30,11 +30,7 @@ public:
     static platform::ClassInfo Class;
     void Layout() override
     {
-        ui::WindowLayout layout;
-        layout.title = "Frames";
-        layout.width = 420;
-        layout.height = 260;
-        platform::SetProperties(*this, ui::Stream(layout));
+        platform::SetProperties(*this, ui::Stream(ui::WindowLayout { "Frames", 420, 260 }));
     }
     void CreateControls() override
     {

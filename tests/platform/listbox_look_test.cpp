@@ -27,11 +27,7 @@ public:
     static platform::ClassInfo Class;
     void Layout() override
     {
-        ui::WindowLayout layout;
-        layout.title = "Lists";
-        layout.width = 300;
-        layout.height = 140;
-        platform::SetProperties(*this, ui::Stream(layout));
+        platform::SetProperties(*this, ui::Stream(ui::WindowLayout { "Lists", 300, 140 }));
     }
     void CreateControls() override
     {

@@ -30,11 +30,7 @@ public:
     static platform::ClassInfo Class;
     void Layout() override
     {
-        ui::WindowLayout layout;
-        layout.title = "Areas";
-        layout.width = 420;
-        layout.height = 200;
-        platform::SetProperties(*this, ui::Stream(layout));
+        platform::SetProperties(*this, ui::Stream(ui::WindowLayout { "Areas", 420, 200 }));
     }
     void CreateControls() override
     {
