@@ -64,12 +64,8 @@ void DedupeFigures(const Report& report, Corpus& corpus)
 
     std::vector<double> dedupeMs, gapMs, baselineMs, devTestMs;
     RunSession(corpus.DefaultFile(), [&] {
-        ChooseMenuItem("MaintenanceShow");
-        RunPendingEvents();
-        const platform::Ref<wordlist::Maintenance> window = Maintenance();
+        const platform::Ref<wordlist::Maintenance> window = ShowWordList(Corpus::kDefaultCount);
         const platform::Ref<platform::Listbox> list = window->Wordwell();
-        Check(window->Visible() && list->ListCount() == Corpus::kDefaultCount,
-            "the word-list window is not ready");
 
         if (report.Wants("devtest_default_ms")) {
             Module1::P = 7;

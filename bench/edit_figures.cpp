@@ -30,12 +30,8 @@ void EditFigures(const Report& report, Corpus& corpus)
     std::vector<double> addMs, deleteMs, defaultMs;
     const QByteArray saved = RunSession(corpus.DefaultFile(), [&] {
         // Editing happens in the shown word-list window, opened as the user opens it.
-        ChooseMenuItem("MaintenanceShow");
-        RunPendingEvents();
-        const platform::Ref<wordlist::Maintenance> window = Maintenance();
+        const platform::Ref<wordlist::Maintenance> window = ShowWordList(Corpus::kDefaultCount);
         const platform::Ref<platform::Listbox> list = window->Wordwell();
-        Check(window->Visible() && list->ListCount() == Corpus::kDefaultCount,
-            "the word-list window is not ready");
 
         // Each word is added and then deleted again, so that every run starts from the default
         // set. Every operation is timed until the events it left have run; the first run of

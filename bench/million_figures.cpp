@@ -54,9 +54,7 @@ void MillionFigures(const Report& report, Corpus& corpus)
                 CheckSearchResults(*window->MyList(), hits);
             }
 
-            ChooseMenuItem("MaintenanceShow");
-            RunPendingEvents();
-            const platform::Ref<wordlist::Maintenance> wordList = Maintenance();
+            const platform::Ref<wordlist::Maintenance> wordList = ShowWordList(Corpus::kMillion);
             for (int i = 0; i < kPerRun; ++i) {
                 const std::string& word = added[size_t(run * kPerRun + i)];
                 const int row

@@ -6,6 +6,7 @@
 #include "platform/runtime.h"
 #include "search/window1.h"
 #include "ui/module1.h"
+#include "wordlist/maintenance.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -52,6 +53,16 @@ void ChooseMenuItem(const char* name)
     QAction* action = Window1()->Widget()->menuBar()->findChild<QAction*>(name);
     Check(action != nullptr, std::string("no menu item ") + name);
     action->trigger();
+}
+
+platform::Ref<wordlist::Maintenance> ShowWordList(std::int32_t rows)
+{
+    ChooseMenuItem("MaintenanceShow");
+    RunPendingEvents();
+    const platform::Ref<wordlist::Maintenance> window = Maintenance();
+    Check(window->Visible() && window->Wordwell()->ListCount() == rows,
+        "the word-list window is not ready");
+    return window;
 }
 
 } // namespace tessary::bench

@@ -1,9 +1,17 @@
 #pragma once
 
+#include "platform/refcounted.h"
+
 #include <QByteArray>
+
+#include <cstdint>
 
 #include <functional>
 #include <optional>
+
+namespace tessary::wordlist {
+class Maintenance;
+}
 
 namespace tessary::bench {
 
@@ -16,5 +24,9 @@ QByteArray RunSession(
 
 // Chooses an item of the main window's menu bar by name, as a click on it does.
 void ChooseMenuItem(const char* name);
+
+// Opens the word-list window as the user does (Maintenance > Show Maintenance) and returns it
+// once the events it left have run; stops the benchmark unless it shows `rows` words.
+platform::Ref<wordlist::Maintenance> ShowWordList(std::int32_t rows);
 
 } // namespace tessary::bench
