@@ -1,5 +1,6 @@
 #include "platform/focus_frame.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QPointer>
@@ -100,17 +101,52 @@ FocusFrame* FrameOf(const QWidget& control)
     return nullptr;
 }
 
+void MakeFrame(QWidget& control)
+{
+    if (!FrameOf(control))
+        new FocusFrame(control);
+}
+
+// Makes a control's frame when the control first gets the focus: many never do, and building
+// windows (start-up among them) then costs no frame at all. One watcher serves every control.
+class FrameMaker : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            auto* control = static_cast<QWidget*>(watched);
+            control->removeEventFilter(this);
+            MakeFrame(*control);
+        }
+        return false;
+    }
+};
+
+FrameMaker& Maker()
+{
+    static QPointer<FrameMaker> maker;
+    if (!maker)
+        maker = new FrameMaker(QCoreApplication::instance());
+    return *maker;
+}
+
 } // namespace
 
 void UseFocusFrame(QWidget& control, bool use)
 {
     if (!control.parentWidget())
         return;
-    FocusFrame* frame = FrameOf(control);
-    if (use && !frame)
-        new FocusFrame(control);
-    else if (!use)
-        delete frame;
+    if (use && control.hasFocus()) {
+        MakeFrame(control);
+    } else if (use) {
+        control.installEventFilter(&Maker());
+    } else {
+        control.removeEventFilter(&Maker());
+        delete FrameOf(control);
+    }
 }
 
 } // namespace platform
