@@ -66,6 +66,19 @@ public:
             .Boolean("Italic", false)
             .Boolean("Underline", false);
     }
+    // The entries that text fields and text areas share between their own, from UseFocusRing to
+    // AutoDeactivate.
+    Entries& TextEditMiddle(bool visible)
+    {
+        return Boolean("UseFocusRing", true)
+            .Color("TextColor", kBlack)
+            .Color("BackColor", kWhite)
+            .Boolean("Enabled", true)
+            .Text("Format", {})
+            .Boolean("Visible", visible)
+            .Text("HelpTag", {})
+            .Boolean("AutoDeactivate", true);
+    }
     // The entries that end the streams of text fields and text areas, from Mask on.
     Entries& TextEditTail(std::int32_t alignment, bool checkSpelling)
     {
@@ -186,14 +199,7 @@ QByteArray Stream(const TextFieldLayout& l)
         .Boolean("TabStop", true)
         .Boolean("Border", true)
         .Boolean("Password", false)
-        .Boolean("UseFocusRing", true)
-        .Color("TextColor", kBlack)
-        .Color("BackColor", kWhite)
-        .Boolean("Enabled", true)
-        .Text("Format", {})
-        .Boolean("Visible", l.place.visible)
-        .Text("HelpTag", {})
-        .Boolean("AutoDeactivate", true)
+        .TextEditMiddle(l.place.visible)
         .FontEntries(l.font)
         .Text("CueText", {})
         .Text("Text", {})
@@ -211,14 +217,7 @@ QByteArray Stream(const TextAreaLayout& l)
         .Boolean("ScrollbarHorizontal", false)
         .Boolean("ScrollbarVertical", true)
         .Boolean("Styled", false)
-        .Boolean("UseFocusRing", true)
-        .Color("TextColor", kBlack)
-        .Color("BackColor", kWhite)
-        .Boolean("Enabled", true)
-        .Text("Format", {})
-        .Boolean("Visible", l.place.visible)
-        .Text("HelpTag", {})
-        .Boolean("AutoDeactivate", true)
+        .TextEditMiddle(l.place.visible)
         .Boolean("HideSelection", true)
         .FontEntries(l.font)
         .Text("Text", l.text)
